@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class ObrazSKlicem;
+class TPole;
+class TPopisek;
+class TVolba;
+namespace Ui {
+class THlOkno;
+}
+
+// The program's one window: the questionnaire on the left, the grave on the right. It is
+// also the owner of the whole questionnaire state; its methods live in the file of the
+// subsystem they belong to (questionnaire/ for the screens, scoring and navigation,
+// ui/ for the inscription and the closing screen).
+class THlOkno : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit THlOkno(QWidget *vlastnik = nullptr);
+    ~THlOkno() override;
+
+private:
+    // Built first: the widget references below are taken from it.
+    const std::unique_ptr<Ui::THlOkno> formular;
+
+public:
+    TPopisek *const Label1;
+    ObrazSKlicem *const Obr;
+    QWidget *const Panel1;
+    QLabel *const LabelOtazka;
+    TPopisek *const LabelKrestni;
+    TPopisek *const LabelPrijmeni;
+    QWidget *const PanelRadio1;
+    TPopisek *const LabelRoky;
+    TPopisek *const Label4;
+    TVolba *const rb_ano;
+    TVolba *const rb_ne;
+    QPushButton *const tl_dalsi;
+    TPopisek *const LabelText;
+    TPopisek *const LabelVek;
+    TPole *const Edit_krestni;
+    TPole *const Edit_prijmeni;
+    TPopisek *const Label3;
+    TPopisek *const Label5;
+    TPole *const Edit_vek;
+    QWidget *const PanelEdit;
+    QWidget *const PanelRadio4;
+    TVolba *const rb1;
+    TVolba *const rb2;
+    TVolba *const rb3;
+    TVolba *const rb4;
+    ObrazSKlicem *const Plamen;
+    QTimer *const Casovac;
+    ObrazSKlicem *const Venec;
+    ObrazSKlicem *const Kytka;
+    QPushButton *const tl_predchozi;
+    QPushButton *const tl_konec;
+
+    // The questionnaire state.
+    qint16 otazka = 0;
+    QString rok_text;
+    qint32 rok_narozeni = 0;
+    qint32 vysledek = 0;
+    qint32 prubezny = 0;
+    qint32 nadvaha = 0;
+    bool muz = false;
+    QString krestni;
+    QString prijmeni;
+    std::array<quint8, 22> odpovedi{};
+    qint32 sirka_prijmeni = 0;
+    const char *vyzva = "Vyberte odpověď.";
+
+    // Event handlers.
+    void PredbezneVyhodnot();
+    void tl_dalsiClick();
+    void FormShow();
+    void Edit_vekChange();
+    void CasovacTimer();
+    void tl_predchoziClick();
+    void tl_konecClick();
+
+    // Screens.
+    void ZobrazOtazku();
+    void ZrusVyber();
+    void OhlasChybu(const char *text);
+    // Scoring and taking back.
+    void ZapisOdpoved();
+    void NactiCislo(int druh);
+    void VratOdpoved();
+    // Navigation.
+    void Prepocitej();
+    [[nodiscard]] bool KontrolaVyberu();
+    // Inscription.
+    void ZobrazNahrobek();
+    void UlozJmeno();
+    // Closing screen.
+    void ZapniPlamen();
+    void UkazVenec();
+    void ZobrazZaver();
+
+protected:
+    void showEvent(QShowEvent *udalost) override;
+    void keyPressEvent(QKeyEvent *udalost) override;
+
+private:
+    void vycentruj();
+    bool ukazano = false;
+};
+
+// The one window of the program, while it exists.
+extern THlOkno *HlOkno;
+
+// The candle's frame counter, one for the whole process: the frame shown on a tick is
+// the counter's remainder by 3.
+extern qint32 snimek;

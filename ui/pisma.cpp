@@ -1,0 +1,23 @@
+#include "ui/pisma.h"
+
+#include <QFontDatabase>
+#include <QString>
+
+#include <stdexcept>
+
+// Free stand-ins for the window's Windows fonts: Liberation Sans for "MS Sans Serif",
+// EB Garamond for "Garamond", Linux Libertine for "Lido STF CE" and Liberation Serif
+// for "Times New Roman".
+void zaregistrujPisma()
+{
+    static bool hotovo = false;
+    if (hotovo)
+        return;
+    for (const char *soubor : {":/pisma/LiberationSans-Regular.ttf", ":/pisma/LiberationSans-Bold.ttf",
+                               ":/pisma/LiberationSerif-Regular.ttf",
+                               ":/pisma/EBGaramond12-Regular.otf", ":/pisma/LinLibertine_R.otf"}) {
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(soubor)) < 0)
+            throw std::runtime_error(std::string("Nelze načíst písmo „") + soubor + "“.");
+    }
+    hotovo = true;
+}

@@ -1,0 +1,10 @@
+#include "ui/pole.h"
+
+#include <QFocusEvent>
+
+void TPole::focusInEvent(QFocusEvent *udalost)
+{
+    QLineEdit::focusInEvent(udalost);
+    if (udalost->reason() != Qt::MouseFocusReason)
+        selectAll();
+}

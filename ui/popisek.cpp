@@ -1,0 +1,31 @@
+#include "ui/popisek.h"
+
+#include <QEvent>
+
+TPopisek::TPopisek(QWidget *rodic) : QLabel(rodic)
+{
+    setTextFormat(Qt::PlainText); // a typed name is shown as typed, never as markup
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(false);
+}
+
+void TPopisek::setText(const QString &text)
+{
+    if (text == QLabel::text())
+        return;
+    QLabel::setText(text);
+    prizpusob();
+}
+
+void TPopisek::changeEvent(QEvent *udalost)
+{
+    QLabel::changeEvent(udalost);
+    if (udalost->type() == QEvent::FontChange)
+        prizpusob();
+}
+
+void TPopisek::prizpusob()
+{
+    ensurePolished();
+    resize(sizeHint());
+}

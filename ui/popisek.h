@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that sizes itself to its text, keeping its left edge, after every change of
+// text or font (the form's style sheet sets the font only when the label is polished).
+class TPopisek : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TPopisek(QWidget *rodic = nullptr);
+
+    // Hides QLabel::setText: every caller in the program holds a TPopisek.
+    void setText(const QString &text);
+
+protected:
+    void changeEvent(QEvent *udalost) override;
+
+private:
+    void prizpusob();
+};

@@ -1,0 +1,61 @@
+// The closing screen: "Život je boj", the wreath, the flowers and the candle.
+
+#include "ui/obraz.h"
+#include "ui/okno.h"
+#include "ui/pole.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+#include <optional>
+
+qint32 snimek = 0;
+
+namespace {
+// Built on the first tick; released at the end of the run only if it was built.
+std::optional<std::array<QString, 3>> nazvy_snimku;
+} // namespace
+
+void THlOkno::ZobrazZaver()
+{
+    LabelOtazka->setStyleSheet(QStringLiteral("font-size: 19px;")); // 14 points at 96 dpi
+    LabelOtazka->setText(QStringLiteral("         Život je boj"));
+    PanelRadio1->hide();
+    PanelEdit->hide();
+    Edit_vek->hide();
+    tl_dalsi->hide();
+    tl_predchozi->hide();
+    tl_konec->show();
+    ZapniPlamen();
+    UkazVenec();
+}
+
+void THlOkno::ZapniPlamen()
+{
+    Casovac->start();
+}
+
+void THlOkno::UkazVenec()
+{
+    Venec->show();
+    Kytka->show();
+}
+
+void THlOkno::CasovacTimer()
+{
+    if (!nazvy_snimku)
+        nazvy_snimku.emplace(std::array{QStringLiteral(":/snimky/BMP1"), QStringLiteral(":/snimky/BMP2"),
+                                        QStringLiteral(":/snimky/BMP3")});
+    // Kept within one cycle of frames, the counter never overflows, and the frames keep
+    // their order for as long as the candle burns.
+    const qint32 n = snimek % qint32(nazvy_snimku->size());
+    snimek = (n + 1) % qint32(nazvy_snimku->size());
+    Plamen->setObrazek((*nazvy_snimku)[n]);
+}
+
+void THlOkno::tl_konecClick()
+{
+    close();
+}
