@@ -97,7 +97,7 @@ void THlOkno::NactiCislo(int druh)
         if (hodnota < nejstarsiRok || hodnota > prevedNaCislo(rok_text)) {
             OhlasChybu(zprava);
             Edit_vek->setText(QString());
-            Edit_vek->setFocus();
+            Edit_vek->vezmiFokus();
         }
     } else {
         nadvaha = hodnota;

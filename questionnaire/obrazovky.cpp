@@ -46,7 +46,7 @@ void THlOkno::ZobrazOtazku()
         Edit_krestni->setText(krestni);
         Edit_prijmeni->setText(prijmeni);
         tl_predchozi->hide();
-        Edit_krestni->setFocus();
+        Edit_krestni->vezmiFokus();
         break;
     case 1:
         rok_text = QString::number(QDate::currentDate().year());
@@ -58,7 +58,7 @@ void THlOkno::ZobrazOtazku()
         tl_predchozi->show();
         vyprazdniNahrobek();
         Edit_vek->setText(QString());
-        Edit_vek->setFocus();
+        Edit_vek->vezmiFokus();
         break;
     case 2:
         otazkou("2. Zadejte vaše pohlaví");
@@ -84,7 +84,7 @@ void THlOkno::ZobrazOtazku()
         PanelRadio4->hide();
         PanelEdit->show();
         Edit_vek->setText(QString::number(nadvaha));
-        Edit_vek->setFocus();
+        Edit_vek->vezmiFokus();
         break;
     case 6:
         otazkou("6. Jsou všichni vaši prarodiče starší 80 let?");

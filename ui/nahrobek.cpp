@@ -4,7 +4,6 @@
 #include "ui/pole.h"
 #include "ui/popisek.h"
 
-#include <QFontMetrics>
 
 namespace {
 // The surname ends here, a few pixels inside the right edge of the headstone's face.
@@ -26,8 +25,7 @@ void THlOkno::UlozJmeno()
 {
     krestni = Edit_krestni->text();
     prijmeni = Edit_prijmeni->text();
-    LabelPrijmeni->ensurePolished();
-    const int sirka = LabelPrijmeni->fontMetrics().horizontalAdvance(prijmeni);
+    const int sirka = LabelPrijmeni->velikostTextu(prijmeni).width();
     sirka_prijmeni = sirka;
     LabelPrijmeni->move(pravyOkrajPrijmeni - sirka, LabelPrijmeni->y());
     ZobrazNahrobek();

@@ -62,6 +62,9 @@ THlOkno::THlOkno(QWidget *vlastnik)
     connect(Casovac, &QTimer::timeout, this, obsluha(&THlOkno::CasovacTimer));
     connect(tl_predchozi, &QPushButton::clicked, this, obsluha(&THlOkno::tl_predchoziClick));
     connect(tl_konec, &QPushButton::clicked, this, obsluha(&THlOkno::tl_konecClick));
+
+    for (QPushButton *tlacitko : {tl_dalsi, tl_predchozi, tl_konec})
+        tlacitko->installEventFilter(this);
 }
 
 THlOkno::~THlOkno() = default;
@@ -98,4 +101,18 @@ void THlOkno::keyPressEvent(QKeyEvent *udalost)
         return;
     }
     QWidget::keyPressEvent(udalost);
+}
+
+// Qt leaves the focus on a button that was hidden while it had it when nothing else can
+// take it (">>" and "<<" on the closing screen). A hidden button must never be pressed:
+// its keys go to the window as if no button had the focus.
+bool THlOkno::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    const bool klavesa = udalost->type() == QEvent::KeyPress || udalost->type() == QEvent::KeyRelease;
+    if (klavesa && objekt->isWidgetType() && !static_cast<QWidget *>(objekt)->isVisible()) {
+        if (udalost->type() == QEvent::KeyPress)
+            keyPressEvent(static_cast<QKeyEvent *>(udalost));
+        return true;
+    }
+    return QWidget::eventFilter(objekt, udalost);
 }

@@ -109,6 +109,7 @@ public:
 protected:
     void showEvent(QShowEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
     void vycentruj();

@@ -8,3 +8,9 @@ void TPole::focusInEvent(QFocusEvent *udalost)
     if (udalost->reason() != Qt::MouseFocusReason)
         selectAll();
 }
+
+void TPole::vezmiFokus()
+{
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+}

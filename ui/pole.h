@@ -10,6 +10,10 @@ class TPole : public QLineEdit
 public:
     using QLineEdit::QLineEdit;
 
+    // Focus from the program: the whole text is selected also when the field already had
+    // the focus and a new text has just cleared the selection.
+    void vezmiFokus();
+
 protected:
     void focusInEvent(QFocusEvent *udalost) override;
 };

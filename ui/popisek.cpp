@@ -1,6 +1,7 @@
 #include "ui/popisek.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 
 TPopisek::TPopisek(QWidget *rodic) : QLabel(rodic)
 {
@@ -24,8 +25,14 @@ void TPopisek::changeEvent(QEvent *udalost)
         prizpusob();
 }
 
-void TPopisek::prizpusob()
+QSize TPopisek::velikostTextu(const QString &text) const
 {
     ensurePolished();
+    const QFontMetrics mira = fontMetrics();
+    return {mira.boundingRect(QRect(), Qt::TextSingleLine, text).width(), mira.height()};
+}
+
+void TPopisek::prizpusob()
+{
     resize(sizeHint());
 }

@@ -13,6 +13,11 @@ public:
     // Hides QLabel::setText: every caller in the program holds a TPopisek.
     void setText(const QString &text);
 
+    // The size a one-line text takes in this label's font: the size the label takes for it.
+    [[nodiscard]] QSize velikostTextu(const QString &text) const;
+    [[nodiscard]] QSize sizeHint() const override { return velikostTextu(text()); }
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     void changeEvent(QEvent *udalost) override;
 

@@ -1,5 +1,7 @@
 #include "ui/volba.h"
 
+#include <QButtonGroup>
+
 #include <utility>
 
 TVolba::TVolba(QWidget *rodic) : QRadioButton(rodic)
@@ -18,10 +20,13 @@ void TVolba::odskrtni()
     if (!isChecked())
         return;
     // Qt refuses to uncheck the checked option of an exclusive group.
+    QButtonGroup *skupina = group();
     const QSignalBlocker ticho(this);
-    setAutoExclusive(false);
+    if (skupina)
+        skupina->setExclusive(false);
     setChecked(false);
-    setAutoExclusive(true);
+    if (skupina)
+        skupina->setExclusive(true);
 }
 
 void TVolba::nextCheckState()
@@ -34,4 +39,9 @@ void TVolba::checkStateSet()
 {
     QRadioButton::checkStateSet();
     setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TVolba::hitButton(const QPoint &bod) const
+{
+    return rect().contains(bod);
 }

@@ -1,0 +1,143 @@
+#pragma once
+// What the widget tests share: a shown window, answering message boxes, driving the
+// window as a user does, and reading off what a screen shows.
+
+#include "ui/okno.h"
+#include "ui/pole.h"
+#include "ui/popisek.h"
+#include "ui/volba.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+// A message box as the user saw it.
+struct Box
+{
+    QString titulek;
+    QMessageBox::Icon ikona;
+    QString text;
+    int tlacitek;
+};
+
+// Answers every modal message box while it lives: records it and presses its first button.
+class OdpovidacBoxu
+{
+public:
+    OdpovidacBoxu()
+    {
+        casovac.setInterval(0);
+        QObject::connect(&casovac, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            boxy.push_back({box->windowTitle(), box->icon(), box->text(),
+                            int(box->buttons().size())});
+            box->buttons().first()->click();
+        });
+        casovac.start();
+    }
+    std::vector<Box> boxy;
+
+private:
+    QTimer casovac;
+};
+
+// A fresh, shown, active window, as the program opens it.
+inline std::unique_ptr<THlOkno> otevriOkno()
+{
+    auto okno = std::make_unique<THlOkno>();
+    okno->show();
+    QApplication::setActiveWindow(okno.get());
+    if (!QTest::qWaitForWindowActive(okno.get()))
+        qWarning("the window did not become active");
+    return okno;
+}
+
+template <typename W> W *najdi(const THlOkno &okno, const char *jmeno)
+{
+    auto *w = okno.findChild<W *>(QString::fromLatin1(jmeno));
+    if (!w)
+        qFatal("no widget %s", jmeno);
+    return w;
+}
+
+// The widget that has the keyboard focus, or the window when none has.
+inline QWidget *sFokusem(THlOkno &okno)
+{
+    QWidget *w = QApplication::focusWidget();
+    return w && okno.isAncestorOf(w) ? w : &okno;
+}
+
+inline void stiskni(THlOkno &okno, Qt::Key klavesa, Qt::KeyboardModifiers s = Qt::NoModifier)
+{
+    QTest::keyClick(sFokusem(okno), klavesa, s);
+}
+
+// Types text as keystrokes, also characters that have no key of their own.
+inline void napis(QWidget *w, const QString &text)
+{
+    for (const QChar znak : text) {
+        if (znak.unicode() < 128 && znak.isPrint())
+            QTest::keyClick(w, char(znak.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    }
+}
+inline void napis(THlOkno &okno, const QString &text) { napis(sFokusem(okno), text); }
+
+// A user's click; a hidden widget cannot be clicked, so asking for it is a fault of the test.
+inline void klikni(QWidget *w)
+{
+    if (!w || !w->isVisible())
+        qFatal("click on a widget that cannot be seen: %s", w ? qPrintable(w->objectName()) : "none");
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+inline void dalsi(THlOkno &okno) { klikni(okno.tl_dalsi); }
+inline void predchozi(THlOkno &okno) { klikni(okno.tl_predchozi); }
+
+// The option that carries `popisek` on the current screen, among the options a user can see.
+TVolba *volbaSPopiskem(THlOkno &okno, const QString &popisek);
+
+// What the question area and the buttons show, as a user sees them.
+struct Obsah
+{
+    QString otazka;
+    bool jmena = false;      // the name panel
+    bool cislo = false;      // the number field, with both panels hidden
+    QStringList moznosti;    // captions of the options that can be seen, top to bottom
+    bool predchozi = false;  // "<<"
+    bool dalsi = false;      // ">>"
+    bool konec = false;      // "Konec"
+
+    bool operator==(const Obsah &) const = default;
+};
+QString popis(const Obsah &o); // for failure messages
+Obsah obsah(const THlOkno &okno);
+
+// The question and options of every screen, 0 to 21, as the user must see them.
+Obsah ocekavanyObsah(int obrazovka);
+
+// The years each answer adds, as the user sees its caption: the scoring the tests expect.
+struct Odpoved
+{
+    int obrazovka;
+    const char *popisek;
+    int kod;
+    int roky;
+};
+extern const std::vector<Odpoved> ocekavaneOdpovedi;
+[[nodiscard]] int ocekavaneRokyOdpovedi(int obrazovka, int kod);
+[[nodiscard]] int ocekavaneRokyNadvahy(int kg);
+
+// Takes the window from its start to screen `cil` with the first option everywhere,
+// the birth year 1970, the name "Jan Novák" and the overweight 0.
+void dojdiNa(THlOkno &okno, int cil);

@@ -1,0 +1,421 @@
+// The pictures, flame frames and icon as the window relies on them: their formats, their key
+// colours, and where the grave leaves room for the inscription, the lantern's flame and the
+// questionnaire beside it.
+#include <QFile>
+#include <QImage>
+#include <QRect>
+#include <QtEndian>
+#include <QtTest>
+#include <map>
+#include <set>
+
+namespace {
+
+// The grave picture's place in the window: window coordinates minus this are its pixels.
+constexpr QPoint hrobVOkne(224, 30);
+
+QByteArray precti(const QString &cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly)) return {};
+    return soubor.readAll();
+}
+
+QByteArray zeZdroju(const QString &nazev)
+{
+    return precti(QStringLiteral(TERVANA_ZDROJE "/") + nazev);
+}
+
+quint16 u16(const QByteArray &data, int posun)
+{
+    return qFromLittleEndian<quint16>(data.constData() + posun);
+}
+
+quint32 u32(const QByteArray &data, int posun)
+{
+    return qFromLittleEndian<quint32>(data.constData() + posun);
+}
+
+qint32 i32(const QByteArray &data, int posun)
+{
+    return qFromLittleEndian<qint32>(data.constData() + posun);
+}
+
+QImage obrazek(const QString &nazev)
+{
+    return QImage::fromData(zeZdroju(nazev), "BMP");
+}
+
+// The grey level of every pixel of the grave: its palette is the grey ramp, so the index is
+// the level.
+QImage hrob()
+{
+    return obrazek("obrazky/Obr.bmp");
+}
+
+QString popisBodu(const QPoint bod, int hodnota)
+{
+    return QStringLiteral("pixel %1,%2 is %3").arg(bod.x()).arg(bod.y()).arg(hodnota);
+}
+
+} // namespace
+
+class TestObrazky : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesAreUncompressedBottomUpBitmaps_data();
+    void picturesAreUncompressedBottomUpBitmaps();
+    void programEmbedsTheDrawnFiles_data();
+    void programEmbedsTheDrawnFiles();
+    void graveHoldsOnlyItsFourGreysOnTheGreyRamp();
+    void graveIsEmptyWhereTheQuestionnaireCoversIt_data();
+    void graveIsEmptyWhereTheQuestionnaireCoversIt();
+    void inscriptionStandsOnTheHeadstoneFace_data();
+    void inscriptionStandsOnTheHeadstoneFace();
+    void unlitFlameRepeatsTheLanternOutlineOnePixelLower();
+    void flameFramesAreExactlyTheLitFlame_data();
+    void flameFramesAreExactlyTheLitFlame();
+    void wreathIsChieflyDarkGreenWithBlack();
+    void flowersAreYellowRedAndBlueOnGreenWithoutPureWhite();
+    void iconIsAnOpaqueSixteenColourCrossOnAMound();
+    void desktopIconsShowTheSameCrossOnTheMound_data();
+    void desktopIconsShowTheSameCrossOnTheMound();
+};
+
+void TestObrazky::picturesAreUncompressedBottomUpBitmaps_data()
+{
+    QTest::addColumn<QString>("nazev");
+    QTest::addColumn<int>("sirka");
+    QTest::addColumn<int>("vyska");
+    QTest::addColumn<int>("bitu");
+    QTest::addColumn<QRgb>("klic");
+
+    QTest::newRow("Obr") << "obrazky/Obr.bmp" << 264 << 320 << 8 << qRgb(255, 255, 255);
+    QTest::newRow("Plamen") << "obrazky/Plamen.bmp" << 9 << 21 << 24 << qRgb(255, 255, 255);
+    QTest::newRow("Venec") << "obrazky/Venec.bmp" << 139 << 117 << 24 << qRgb(255, 255, 255);
+    QTest::newRow("Kytka") << "obrazky/Kytka.bmp" << 70 << 115 << 24 << qRgb(254, 254, 254);
+}
+
+void TestObrazky::picturesAreUncompressedBottomUpBitmaps()
+{
+    QFETCH(QString, nazev);
+    QFETCH(int, sirka);
+    QFETCH(int, vyska);
+    QFETCH(int, bitu);
+    QFETCH(QRgb, klic);
+
+    const QByteArray data = zeZdroju(nazev);
+    QVERIFY2(data.size() > 54, qPrintable(nazev));
+    const int paleta = bitu == 8 ? 256 * 4 : 0;
+    const int radek = (sirka * bitu + 31) / 32 * 4;
+    QCOMPARE(data.left(2), QByteArray("BM"));
+    QCOMPARE(u32(data, 2), quint32(data.size()));
+    QCOMPARE(u32(data, 10), quint32(14 + 40 + paleta));
+    QCOMPARE(data.size(), 14 + 40 + paleta + radek * vyska);
+
+    QCOMPARE(u32(data, 14), 40u);
+    QCOMPARE(i32(data, 18), sirka);
+    QCOMPARE(i32(data, 22), vyska); // positive: bottom-up
+    QCOMPARE(u16(data, 26), 1);
+    QCOMPARE(u16(data, 28), bitu);
+    QCOMPARE(u32(data, 30), 0u); // uncompressed
+    QCOMPARE(u32(data, 34), quint32(radek * vyska));
+    QCOMPARE(i32(data, 38), 2835);
+    QCOMPARE(i32(data, 42), 2835);
+
+    const QImage obraz = obrazek(nazev);
+    QCOMPARE(obraz.size(), QSize(sirka, vyska));
+    QCOMPARE(obraz.pixel(0, vyska - 1), klic);
+}
+
+void TestObrazky::programEmbedsTheDrawnFiles_data()
+{
+    QTest::addColumn<QString>("nazev");
+    for (const char *nazev :
+         {"obrazky/Obr.bmp", "obrazky/Plamen.bmp", "obrazky/Venec.bmp", "obrazky/Kytka.bmp",
+          "snimky/BMP1", "snimky/BMP2", "snimky/BMP3", "ikony/MAINICON.ico"})
+        QTest::newRow(nazev) << QString::fromLatin1(nazev);
+}
+
+void TestObrazky::programEmbedsTheDrawnFiles()
+{
+    QFETCH(QString, nazev);
+    const QByteArray vProgramu = precti(":/" + nazev);
+    QVERIFY2(!vProgramu.isEmpty(), qPrintable(nazev));
+    QCOMPARE(vProgramu, zeZdroju(nazev));
+}
+
+void TestObrazky::graveHoldsOnlyItsFourGreysOnTheGreyRamp()
+{
+    const QByteArray data = zeZdroju("obrazky/Obr.bmp");
+    QCOMPARE(u32(data, 46), 256u);
+    for (int i = 0; i < 256; ++i)
+        QCOMPARE(u32(data, 54 + 4 * i), quint32(i * 0x010101));
+
+    const QImage obraz = hrob();
+    QCOMPARE(obraz.format(), QImage::Format_Indexed8);
+    std::set<int> urovne;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            urovne.insert(obraz.pixelIndex(x, y));
+    QCOMPARE(urovne, (std::set<int>{0, 178, 229, 255}));
+}
+
+void TestObrazky::graveIsEmptyWhereTheQuestionnaireCoversIt_data()
+{
+    // Widgets that lie over the grave's left edge, in window coordinates.
+    QTest::addColumn<QRect>("vOkne");
+    QTest::newRow("LabelOtazka") << QRect(16, 86, 297, 49);
+    QTest::newRow("PanelRadio1") << QRect(16, 126, 241, 105);
+    QTest::newRow("Panel1") << QRect(0, 126, 225, 121);
+}
+
+void TestObrazky::graveIsEmptyWhereTheQuestionnaireCoversIt()
+{
+    QFETCH(QRect, vOkne);
+    const QImage obraz = hrob();
+    const QRect kryte = vOkne.translated(-hrobVOkne) & obraz.rect();
+    QVERIFY(!kryte.isEmpty());
+    for (int y = kryte.top(); y <= kryte.bottom(); ++y)
+        for (int x = kryte.left(); x <= kryte.right(); ++x)
+            QVERIFY2(obraz.pixelIndex(x, y) == 255,
+                     qPrintable(popisBodu({x, y}, obraz.pixelIndex(x, y))));
+}
+
+void TestObrazky::inscriptionStandsOnTheHeadstoneFace_data()
+{
+    // Each label's rectangle in the window, as wide as a long but real text makes it.
+    QTest::addColumn<QRect>("vOkne");
+    QTest::newRow("LabelKrestni, a first name") << QRect(328, 54, 60, 13);
+    QTest::newRow("LabelPrijmeni, ending at 420") << QRect(420 - 64, 70, 64, 13);
+    QTest::newRow("LabelRoky, 1999 - 2088") << QRect(343, 92, 69, 13);
+    QTest::newRow("LabelText, Zemřela ve věku") << QRect(344, 118, 76, 13);
+    QTest::newRow("LabelVek, 100 let") << QRect(368, 134, 32, 14);
+    QTest::newRow("Label4, Spi sladce") << QRect(352, 158, 56, 17);
+}
+
+void TestObrazky::inscriptionStandsOnTheHeadstoneFace()
+{
+    QFETCH(QRect, vOkne);
+    const QImage obraz = hrob();
+    const QRect napis = vOkne.translated(-hrobVOkne);
+    QVERIFY(obraz.rect().contains(napis));
+    for (int y = napis.top(); y <= napis.bottom(); ++y)
+        for (int x = napis.left(); x <= napis.right(); ++x)
+            QVERIFY2(obraz.pixelIndex(x, y) == 229,
+                     qPrintable(popisBodu({x, y}, obraz.pixelIndex(x, y))));
+}
+
+void TestObrazky::unlitFlameRepeatsTheLanternOutlineOnePixelLower()
+{
+    const QImage plamen = obrazek("obrazky/Plamen.bmp");
+    QCOMPARE(plamen.size(), QSize(9, 21));
+    int cernych = 0;
+    for (int y = 0; y < plamen.height(); ++y) {
+        for (int x = 0; x < plamen.width(); ++x) {
+            const QRgb p = plamen.pixel(x, y);
+            QVERIFY(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255));
+            cernych += p == qRgb(0, 0, 0);
+        }
+    }
+    QCOMPARE(cernych, 40);
+
+    // Plamen lies at window 318,153. Beneath it, and in the row above, the lantern's window is
+    // clear but for the same outline one pixel higher; the lit flame's lowest row falls there.
+    const QImage obraz = hrob();
+    const QPoint roh = QPoint(318, 153) - hrobVOkne - QPoint(0, 1);
+    for (int y = 0; y <= plamen.height(); ++y) {
+        for (int x = 0; x < plamen.width(); ++x) {
+            const bool obrys = y < plamen.height() && plamen.pixel(x, y) == qRgb(0, 0, 0);
+            const QPoint bod = roh + QPoint(x, y);
+            QVERIFY2(obraz.pixelIndex(bod) == (obrys ? 0 : 255),
+                     qPrintable(popisBodu(bod, obraz.pixelIndex(bod))));
+        }
+    }
+}
+
+void TestObrazky::flameFramesAreExactlyTheLitFlame_data()
+{
+    QTest::addColumn<QString>("nazev");
+    QTest::addColumn<QRgb>("barva");
+    QTest::newRow("BMP1") << "BMP1" << qRgb(255, 225, 0);
+    QTest::newRow("BMP2") << "BMP2" << qRgb(238, 255, 0);
+    QTest::newRow("BMP3") << "BMP3" << qRgb(255, 212, 0);
+}
+
+void TestObrazky::flameFramesAreExactlyTheLitFlame()
+{
+    QFETCH(QString, nazev);
+    QFETCH(QRgb, barva);
+
+    // The flame's columns, rows counted from the top.
+    struct Pruh
+    {
+        int odRadku, poRadek, odSloupce, poSloupec;
+    };
+    constexpr Pruh plamen[] = {{10, 11, 4, 4}, {12, 13, 3, 5}, {14, 14, 2, 5},
+                               {15, 17, 2, 6}, {18, 19, 3, 6}, {20, 20, 3, 5}};
+    auto jePlamen = [&](int x, int y) {
+        for (const Pruh &p : plamen)
+            if (y >= p.odRadku && y <= p.poRadek && x >= p.odSloupce && x <= p.poSloupec)
+                return true;
+        return false;
+    };
+
+    QByteArray ocekavane;
+    auto pridej32 = [&](quint32 hodnota) {
+        char b[4];
+        qToLittleEndian(hodnota, b);
+        ocekavane.append(b, 4);
+    };
+    auto pridej16 = [&](quint16 hodnota) {
+        char b[2];
+        qToLittleEndian(hodnota, b);
+        ocekavane.append(b, 2);
+    };
+    pridej32(40);
+    pridej32(9);
+    pridej32(21);
+    pridej16(1);
+    pridej16(24);
+    pridej32(0);
+    pridej32(588);
+    pridej32(2755);
+    pridej32(2755);
+    pridej32(0);
+    pridej32(0);
+    for (int y = 20; y >= 0; --y) {
+        for (int x = 0; x < 9; ++x) {
+            const QRgb p = jePlamen(x, y) ? barva : qRgb(255, 255, 255);
+            ocekavane.append(char(qBlue(p))).append(char(qGreen(p))).append(char(qRed(p)));
+        }
+        ocekavane.append('\0');
+    }
+    QCOMPARE(ocekavane.size(), 628);
+
+    QCOMPARE(zeZdroju("snimky/" + nazev), ocekavane);
+    QCOMPARE(precti(":/snimky/" + nazev), ocekavane);
+}
+
+void TestObrazky::wreathIsChieflyDarkGreenWithBlack()
+{
+    const QImage venec = obrazek("obrazky/Venec.bmp");
+    const QRgb klic = venec.pixel(0, venec.height() - 1);
+    std::map<QRgb, int> cetnost;
+    int nakreslenych = 0;
+    for (int y = 0; y < venec.height(); ++y) {
+        for (int x = 0; x < venec.width(); ++x) {
+            const QRgb p = venec.pixel(x, y);
+            if (p != klic) {
+                ++cetnost[p];
+                ++nakreslenych;
+            }
+        }
+    }
+    QVERIFY(nakreslenych > venec.width() * venec.height() / 4);
+    const auto nejcastejsi =
+        std::max_element(cetnost.begin(), cetnost.end(),
+                         [](const auto &a, const auto &b) { return a.second < b.second; });
+    QCOMPARE(nejcastejsi->first, qRgb(31, 91, 59));
+    QVERIFY(cetnost[qRgb(0, 0, 0)] > nakreslenych / 20);
+}
+
+void TestObrazky::flowersAreYellowRedAndBlueOnGreenWithoutPureWhite()
+{
+    const QImage kytka = obrazek("obrazky/Kytka.bmp");
+    int zlutych = 0, cervenych = 0, modrych = 0, zelenych = 0;
+    for (int y = 0; y < kytka.height(); ++y) {
+        for (int x = 0; x < kytka.width(); ++x) {
+            const QRgb p = kytka.pixel(x, y);
+            QVERIFY2(p != qRgb(255, 255, 255),
+                     qPrintable(QStringLiteral("white at %1,%2").arg(x).arg(y)));
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            zlutych += r > 200 && g > 170 && b < 110;
+            cervenych += r > 170 && g < 100 && b < 100;
+            modrych += b > 160 && r < 120 && g < 160;
+            zelenych += g > r + 30 && g > b + 30;
+        }
+    }
+    QVERIFY(zlutych >= 20);
+    QVERIFY(cervenych >= 20);
+    QVERIFY(modrych >= 20);
+    QVERIFY(zelenych >= 20);
+}
+
+void TestObrazky::iconIsAnOpaqueSixteenColourCrossOnAMound()
+{
+    const QByteArray data = zeZdroju("ikony/MAINICON.ico");
+    QCOMPARE(data.size(), 6 + 16 + 40 + 16 * 4 + 16 * 32 + 4 * 32);
+    QCOMPARE(u16(data, 0), 0);
+    QCOMPARE(u16(data, 2), 1);
+    QCOMPARE(u16(data, 4), 1);
+    QCOMPARE(quint8(data[6]), 32);
+    QCOMPARE(quint8(data[7]), 32);
+    QCOMPARE(quint8(data[8]), 16);
+    QCOMPARE(u16(data, 10), 1);
+    QCOMPARE(u16(data, 12), 4);
+    QCOMPARE(u32(data, 14), quint32(data.size() - 22));
+    QCOMPARE(u32(data, 18), 22u);
+
+    constexpr int info = 22, paleta = info + 40, body = paleta + 64, maska = body + 16 * 32;
+    QCOMPARE(u32(data, info), 40u);
+    QCOMPARE(i32(data, info + 4), 32);
+    QCOMPARE(i32(data, info + 8), 64); // the colour rows and the AND mask
+    QCOMPARE(u16(data, info + 14), 4);
+    QCOMPARE(u32(data, info + 16), 0u);
+
+    const QRgb standardni[16] = {
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(u32(data, paleta + 4 * i) | 0xff000000u, standardni[i]);
+    QCOMPARE(data.mid(maska), QByteArray(4 * 32, '\0'));
+
+    // Rows bottom-up, two pixels a byte, the left one in the high half.
+    auto barva = [&](int x, int y) {
+        const quint8 dvojice = quint8(data[body + (31 - y) * 16 + x / 2]);
+        return standardni[x % 2 == 0 ? dvojice >> 4 : dvojice & 15];
+    };
+    std::set<QRgb> barvy;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            barvy.insert(barva(x, y));
+    QCOMPARE(barvy, (std::set<QRgb>{qRgb(0, 0, 0), qRgb(0, 128, 0), qRgb(255, 255, 255)}));
+    QCOMPARE(barva(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(barva(16, 10), qRgb(0, 0, 0));  // where the cross's arms meet
+    QCOMPARE(barva(8, 27), qRgb(0, 128, 0)); // the mound, beside the cross's foot
+
+    const QImage ikona(":/ikony/MAINICON.ico");
+    QCOMPARE(ikona.size(), QSize(32, 32));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            QCOMPARE(ikona.pixel(x, y), barva(x, y));
+}
+
+void TestObrazky::desktopIconsShowTheSameCrossOnTheMound_data()
+{
+    QTest::addColumn<int>("velikost");
+    for (const int velikost : {48, 64, 128, 256})
+        QTest::newRow(qPrintable(QString::number(velikost))) << velikost;
+}
+
+void TestObrazky::desktopIconsShowTheSameCrossOnTheMound()
+{
+    QFETCH(int, velikost);
+    const QImage ikona(QStringLiteral(TERVANA_ZDROJE "/ikony/tervana-%1.png").arg(velikost));
+    QCOMPARE(ikona.size(), QSize(velikost, velikost));
+    // The same points as in the 32-pixel icon, scaled.
+    auto v = [velikost](double x, double y) {
+        return QPoint(int(x * velikost / 32), int(y * velikost / 32));
+    };
+    QCOMPARE(ikona.pixel(v(4, 4)), qRgb(255, 255, 255));
+    QCOMPARE(ikona.pixel(v(16, 10)), qRgb(0, 0, 0));
+    QCOMPARE(ikona.pixel(v(8, 27)), qRgb(0, 128, 0));
+}
+
+QTEST_MAIN(TestObrazky)
+#include "tst_obrazky.moc"

@@ -1,0 +1,583 @@
+// The window as built: its widgets, fonts and stacking, the screens laid out forward and
+// back, the widget behaviours the questionnaire relies on, and the error boxes.
+
+#include "app/aplikace.h"
+#include "pomocnik.h"
+#include "ui/obraz.h"
+
+#include <QDate>
+#include <QFontInfo>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+class TestOkno : public QObject
+{
+    Q_OBJECT
+private slots:
+    void widgetsStandWhereTheLayoutPutsThem_data();
+    void widgetsStandWhereTheLayoutPutsThem();
+    void widgetsUseTheirFonts_data();
+    void widgetsUseTheirFonts();
+    void windowIsFixedAndTitled();
+    void windowHoldsEveryComponentByName();
+    void panelsLieOverTheNumberFieldAndLabelsUnderEverything();
+    void everyQuestionAndCaptionFits();
+    void opensOnTheNameScreenWithABlankHeadstone();
+
+    void screensShowTheSameForwardAndBack_data();
+    void screensShowTheSameForwardAndBack();
+    void screenOutsideTheCatalogueChangesNothing();
+
+    void settingTheSameTextRaisesNothing();
+    void numberFieldReportsProgramChanges();
+    void checkingAnOptionUnchecksOnlyItsGroup();
+    void clickOnACheckedOptionRaisesNothing();
+    void uncheckingRaisesNothing();
+    void focusSelectsTheWholeText_data();
+    void focusSelectsTheWholeText();
+    void optionIsATabStopOnlyWhileChecked();
+    void arrowKeysMoveWithinAGroup();
+    void enterPressesTheDefaultButton();
+    void enterPressesTheFocusedButton();
+    void escapeDoesNotClose();
+    void editFieldsTakeAtMostTheirLength_data();
+    void editFieldsTakeAtMostTheirLength();
+    void buttonsShowTheirTooltips();
+
+    void errorBoxIsAWarningCaptionedChyba();
+    void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
+    void failedStartShowsOneBoxAndReturnsZero();
+};
+
+void TestOkno::widgetsStandWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("rodic");
+    QTest::addColumn<QRect>("misto"); // width -1: a label that sizes itself to its text
+    QTest::addColumn<bool>("viditelny");
+    const auto r = [](const char *jmeno, const char *rodic, QRect misto, bool viditelny = true) {
+        QTest::newRow(jmeno) << QString::fromLatin1(rodic) << misto << viditelny;
+    };
+    r("Label1", "THlOkno", {87, 0, -1, 0});
+    r("Obr", "THlOkno", {224, 30, 264, 320});
+    r("LabelOtazka", "THlOkno", {16, 86, 297, 49});
+    r("LabelKrestni", "THlOkno", {328, 54, -1, 0});
+    r("LabelPrijmeni", "THlOkno", {376, 70, -1, 0});
+    r("LabelRoky", "THlOkno", {343, 92, -1, 0});
+    r("Label4", "THlOkno", {352, 158, -1, 0});
+    r("LabelText", "THlOkno", {344, 118, -1, 0});
+    r("LabelVek", "THlOkno", {368, 134, -1, 0});
+    r("Plamen", "THlOkno", {318, 153, 9, 21});
+    r("Venec", "THlOkno", {276, 201, 139, 117}, false);
+    r("Kytka", "THlOkno", {418, 44, 70, 115}, false);
+    r("Edit_vek", "THlOkno", {100, 150, 41, 21});
+    r("Panel1", "THlOkno", {0, 126, 225, 121});
+    r("Label3", "Panel1", {54, 8, -1, 0});
+    r("Label5", "Panel1", {54, 56, -1, 0});
+    r("Edit_krestni", "Panel1", {54, 24, 113, 21});
+    r("Edit_prijmeni", "Panel1", {54, 72, 113, 21});
+    r("PanelRadio1", "THlOkno", {16, 126, 241, 105});
+    r("PanelEdit", "PanelRadio1", {72, 8, 97, 57});
+    r("rb_ano", "PanelRadio1", {96, 16, 70, 17});
+    r("rb_ne", "PanelRadio1", {96, 32, 70, 17});
+    r("PanelRadio4", "PanelRadio1", {32, 8, 193, 90});
+    r("rb1", "PanelRadio4", {8, 8, 177, 17});
+    r("rb2", "PanelRadio4", {8, 24, 177, 17});
+    r("rb3", "PanelRadio4", {8, 40, 177, 17});
+    r("rb4", "PanelRadio4", {8, 56, 177, 17}, false);
+    r("tl_dalsi", "THlOkno", {133, 294, 44, 25});
+    r("tl_predchozi", "THlOkno", {72, 294, 44, 25}, false);
+    r("tl_konec", "THlOkno", {88, 294, 75, 25}, false);
+}
+
+void TestOkno::widgetsStandWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, rodic);
+    QFETCH(QRect, misto);
+    QFETCH(bool, viditelny);
+    const THlOkno okno; // as created, before it is first shown
+    const auto *w = najdi<QWidget>(okno, QTest::currentDataTag());
+    QCOMPARE(w->parentWidget()->objectName(), rodic);
+    QCOMPARE(w->pos(), misto.topLeft());
+    if (misto.width() >= 0)
+        QCOMPARE(w->size(), misto.size());
+    else
+        QCOMPARE(w->size(), w->sizeHint()); // its text's size in its own font
+    QCOMPARE(!w->isHidden(), viditelny);
+}
+
+void TestOkno::widgetsUseTheirFonts_data()
+{
+    QTest::addColumn<QString>("rodina");
+    QTest::addColumn<int>("pixelu");
+    QTest::addColumn<bool>("tucne");
+    QTest::addColumn<QString>("barva"); // empty: the desktop's window text colour
+    QTest::addColumn<bool>("vyplneny"); // background filled with the window colour
+    const QString sans = u"Liberation Sans"_s, purpurova = u"#800080"_s, namornicka = u"#000080"_s,
+                  seda = u"#808080"_s, kastanova = u"#800000"_s;
+    const auto r = [](const char *jmeno, const QString &rodina, int px, bool tucne,
+                      const QString &barva, bool vyplneny = false) {
+        QTest::newRow(jmeno) << rodina << px << tucne << barva << vyplneny;
+    };
+    r("Label1", sans, 23, true, purpurova, true);
+    r("LabelOtazka", sans, 11, true, namornicka, true);
+    r("LabelKrestni", sans, 11, false, seda);
+    r("LabelPrijmeni", sans, 11, false, seda);
+    r("LabelRoky", sans, 11, true, seda);
+    r("Label4", u"EB Garamond"_s, 15, false, seda);
+    r("LabelText", u"Linux Libertine O"_s, 11, false, seda);
+    r("LabelVek", u"Liberation Serif"_s, 11, false, seda);
+    r("Label3", sans, 11, false, kastanova, true);
+    r("Label5", sans, 11, false, kastanova, true);
+    for (const char *volba : {"rb_ano", "rb_ne", "rb1", "rb2", "rb3", "rb4"})
+        r(volba, sans, 11, true, namornicka);
+    r("tl_dalsi", sans, 13, true, {});
+    r("tl_predchozi", sans, 13, true, {});
+    r("tl_konec", sans, 11, false, {});
+    r("Edit_vek", sans, 11, false, {});
+    r("Edit_krestni", sans, 11, false, {});
+    r("Edit_prijmeni", sans, 11, false, {});
+    for (const char *panel : {"Panel1", "PanelRadio1", "PanelEdit", "PanelRadio4"})
+        r(panel, {}, 0, false, {}, true);
+}
+
+void TestOkno::widgetsUseTheirFonts()
+{
+    QFETCH(QString, rodina);
+    QFETCH(int, pixelu);
+    QFETCH(bool, tucne);
+    QFETCH(QString, barva);
+    QFETCH(bool, vyplneny);
+    const auto okno = otevriOkno();
+    const auto *w = najdi<QWidget>(*okno, QTest::currentDataTag());
+    QCOMPARE(w->autoFillBackground(), vyplneny);
+    if (rodina.isEmpty())
+        return;
+    QCOMPARE(QFontInfo(w->font()).family(), rodina); // the bundled font, not a fallback
+    QCOMPARE(w->font().pixelSize(), pixelu);
+    QCOMPARE(w->font().bold(), tucne);
+    const QColor text = w->palette().color(QPalette::WindowText);
+    QCOMPARE(text, barva.isEmpty() ? okno->palette().color(QPalette::WindowText) : QColor(barva));
+}
+
+void TestOkno::windowIsFixedAndTitled()
+{
+    const auto okno = otevriOkno();
+    QCOMPARE(okno->windowTitle(), u"Tervana"_s);
+    QCOMPARE(okno->size(), QSize(496, 358));
+    QCOMPARE(okno->minimumSize(), okno->maximumSize());
+    const Qt::WindowFlags f = okno->windowFlags();
+    QVERIFY(f & Qt::WindowSystemMenuHint);
+    QVERIFY(f & Qt::WindowCloseButtonHint);
+    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+}
+
+void TestOkno::windowHoldsEveryComponentByName()
+{
+    const THlOkno okno;
+    const std::vector<std::pair<const char *, const QObject *>> komponenty = {
+        {"Label1", okno.Label1}, {"Obr", okno.Obr}, {"Panel1", okno.Panel1},
+        {"LabelOtazka", okno.LabelOtazka}, {"LabelKrestni", okno.LabelKrestni},
+        {"LabelPrijmeni", okno.LabelPrijmeni}, {"PanelRadio1", okno.PanelRadio1},
+        {"LabelRoky", okno.LabelRoky}, {"Label4", okno.Label4}, {"rb_ano", okno.rb_ano},
+        {"rb_ne", okno.rb_ne}, {"tl_dalsi", okno.tl_dalsi}, {"LabelText", okno.LabelText},
+        {"LabelVek", okno.LabelVek}, {"Edit_krestni", okno.Edit_krestni},
+        {"Edit_prijmeni", okno.Edit_prijmeni}, {"Label3", okno.Label3}, {"Label5", okno.Label5},
+        {"Edit_vek", okno.Edit_vek}, {"PanelEdit", okno.PanelEdit},
+        {"PanelRadio4", okno.PanelRadio4}, {"rb1", okno.rb1}, {"rb2", okno.rb2},
+        {"rb3", okno.rb3}, {"rb4", okno.rb4}, {"Plamen", okno.Plamen}, {"Casovac", okno.Casovac},
+        {"Venec", okno.Venec}, {"Kytka", okno.Kytka}, {"tl_predchozi", okno.tl_predchozi},
+        {"tl_konec", okno.tl_konec}};
+    QCOMPARE(komponenty.size(), 31u);
+    for (const auto &[jmeno, objekt] : komponenty) {
+        QCOMPARE(objekt->objectName(), QString::fromLatin1(jmeno));
+        QCOMPARE(okno.findChild<QObject *>(QString::fromLatin1(jmeno)), objekt);
+    }
+    QCOMPARE(okno.Casovac->interval(), 200);
+    QVERIFY(!okno.Casovac->isActive());
+}
+
+void TestOkno::panelsLieOverTheNumberFieldAndLabelsUnderEverything()
+{
+    const auto okno = otevriOkno();
+    const auto poradi = [](const QWidget *w) {
+        return w->parentWidget()->children().indexOf(const_cast<QWidget *>(w));
+    };
+    // Labels and pictures lie under the panels, fields and buttons, each kind in creation order.
+    const std::vector<QWidget *> kresby = {okno->Label1, okno->Obr, okno->LabelOtazka,
+                                           okno->LabelKrestni, okno->LabelPrijmeni, okno->LabelRoky,
+                                           okno->Label4, okno->LabelText, okno->LabelVek,
+                                           okno->Plamen, okno->Venec, okno->Kytka};
+    const std::vector<QWidget *> okna = {okno->Edit_vek, okno->Panel1, okno->PanelRadio1,
+                                         okno->tl_dalsi, okno->tl_predchozi, okno->tl_konec};
+    for (size_t i = 1; i < kresby.size(); ++i)
+        QVERIFY(poradi(kresby[i - 1]) < poradi(kresby[i]));
+    for (size_t i = 1; i < okna.size(); ++i)
+        QVERIFY(poradi(okna[i - 1]) < poradi(okna[i]));
+    QVERIFY(poradi(kresby.back()) < poradi(okna.front()));
+    QVERIFY(poradi(okno->rb_ne) < poradi(okno->PanelRadio4));
+
+    // What a click meets: the name panel over the number field on screen 0, the option
+    // panel over it on a choice screen, the four-choice panel over "Ano" and "Ne".
+    const QPoint stredPole = okno->Edit_vek->geometry().center();
+    QVERIFY(okno->Panel1->isAncestorOf(okno->childAt(stredPole)) ||
+            okno->childAt(stredPole) == okno->Panel1);
+    dojdiNa(*okno, 4);
+    QCOMPARE(okno->childAt(okno->rb_ano->mapTo(okno.get(), okno->rb_ano->rect().center()))
+                 ->objectName()
+                 .left(2),
+             u"rb"_s);
+    QVERIFY(okno->PanelRadio4->isAncestorOf(
+        okno->childAt(okno->rb_ano->mapTo(okno.get(), okno->rb_ano->rect().center()))));
+    QVERIFY(okno->PanelRadio1->isAncestorOf(okno->childAt(stredPole)));
+}
+
+void TestOkno::everyQuestionAndCaptionFits()
+{
+    const auto okno = otevriOkno();
+    const QFontMetrics radek(okno->LabelOtazka->font());
+    for (int obrazovka = 0; obrazovka <= 20; ++obrazovka) {
+        dojdiNa(*okno, obrazovka);
+        const QRect potreba = radek.boundingRect(QRect(0, 0, 297, 1000), Qt::TextWordWrap,
+                                                 okno->LabelOtazka->text());
+        QVERIFY2(potreba.height() <= 49 && potreba.height() <= 3 * radek.lineSpacing(),
+                 qPrintable(okno->LabelOtazka->text()));
+        QVERIFY(okno->LabelOtazka->heightForWidth(297) <= 49);
+        for (TVolba *volba : {okno->rb_ano, okno->rb_ne, okno->rb1, okno->rb2, okno->rb3, okno->rb4}) {
+            QStyleOptionButton moznost;
+            moznost.initFrom(volba);
+            const QRect popisek =
+                volba->style()->subElementRect(QStyle::SE_RadioButtonContents, &moznost, volba);
+            QVERIFY2(popisek.left() + volba->fontMetrics().horizontalAdvance(volba->text()) <=
+                         volba->width(),
+                     qPrintable(volba->text()));
+        }
+    }
+}
+
+void TestOkno::opensOnTheNameScreenWithABlankHeadstone()
+{
+    const auto okno = otevriOkno();
+    QCOMPARE(okno->otazka, 0);
+    QCOMPARE(obsah(*okno), ocekavanyObsah(0));
+    for (const TPopisek *popisek : {okno->LabelKrestni, okno->LabelPrijmeni, okno->LabelRoky,
+                                    okno->LabelText, okno->LabelVek})
+        QVERIFY2(popisek->text().isEmpty(), qPrintable(popisek->objectName()));
+    QCOMPARE(okno->Label4->text(), u"Spi sladce"_s);
+    QCOMPARE(QApplication::focusWidget(), okno->Edit_krestni);
+    // The state starts at its defaults.
+    QCOMPARE(okno->vysledek, 0);
+    QCOMPARE(okno->prubezny, 0);
+    QCOMPARE(okno->rok_narozeni, 0);
+    QCOMPARE(okno->nadvaha, 0);
+    QCOMPARE(okno->muz, false);
+    QCOMPARE(okno->sirka_prijmeni, 0);
+    QVERIFY(okno->krestni.isEmpty() && okno->prijmeni.isEmpty() && okno->rok_text.isEmpty());
+    QCOMPARE(QString::fromUtf8(okno->vyzva), u"Vyberte odpověď."_s);
+    for (quint8 kod : okno->odpovedi)
+        QCOMPARE(kod, 0);
+}
+
+void TestOkno::screensShowTheSameForwardAndBack_data()
+{
+    QTest::addColumn<int>("obrazovka");
+    for (int i = 0; i <= 21; ++i)
+        QTest::addRow("%d", i) << i;
+}
+
+// The screens are laid out by the index alone, here with no answer given: forward from the
+// screen before, and back from the screen after.
+void TestOkno::screensShowTheSameForwardAndBack()
+{
+    QFETCH(int, obrazovka);
+    const auto okno = otevriOkno();
+    okno->nadvaha = 12;
+    for (okno->otazka = 0; okno->otazka <= obrazovka; ++okno->otazka)
+        okno->ZobrazOtazku();
+    okno->otazka = obrazovka;
+    QCOMPARE(obsah(*okno), ocekavanyObsah(obrazovka));
+    if (obrazovka == 1 || obrazovka == 5) {
+        QCOMPARE(QApplication::focusWidget(), okno->Edit_vek);
+        QCOMPARE(okno->Edit_vek->text(), obrazovka == 1 ? QString() : u"12"_s);
+        QCOMPARE(okno->Edit_vek->selectedText(), okno->Edit_vek->text());
+    }
+    if (obrazovka == 1)
+        QCOMPARE(okno->rok_text, QString::number(QDate::currentDate().year()));
+    if (obrazovka == 21)
+        return;
+
+    for (okno->otazka = 21 - 1; okno->otazka >= obrazovka; --okno->otazka)
+        okno->ZobrazOtazku();
+    okno->otazka = obrazovka;
+    QVERIFY2(obsah(*okno) == ocekavanyObsah(obrazovka), qPrintable(popis(obsah(*okno))));
+}
+
+void TestOkno::screenOutsideTheCatalogueChangesNothing()
+{
+    const auto okno = otevriOkno();
+    const Obsah pred = obsah(*okno);
+    for (qint16 mimo : {qint16(-1), qint16(22), qint16(32767)}) {
+        okno->otazka = mimo;
+        okno->ZobrazOtazku();
+        QCOMPARE(obsah(*okno), pred);
+    }
+}
+
+void TestOkno::settingTheSameTextRaisesNothing()
+{
+    const auto okno = otevriOkno();
+    okno->Edit_vek->setText(u"12"_s);
+    QSignalSpy zmeny(okno->Edit_vek, &QLineEdit::textChanged);
+    okno->Edit_vek->setText(u"12"_s);
+    QCOMPARE(zmeny.count(), 0);
+    const QSize velikost = okno->LabelRoky->size();
+    okno->LabelRoky->setText(okno->LabelRoky->text());
+    QCOMPARE(okno->LabelRoky->size(), velikost);
+}
+
+void TestOkno::numberFieldReportsProgramChanges()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 1);
+    okno->Edit_vek->setText(u"19"_s); // the program, not the user
+    QCOMPARE(okno->LabelRoky->text(), u"19"_s);
+    okno->Edit_vek->setText(QString());
+    QCOMPARE(okno->LabelRoky->text(), QString());
+}
+
+void TestOkno::checkingAnOptionUnchecksOnlyItsGroup()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 3);
+    klikni(okno->rb_ano);
+    klikni(okno->rb_ne);
+    QVERIFY(!okno->rb_ano->isChecked());
+    QVERIFY(okno->rb_ne->isChecked());
+    okno->rb2->setChecked(true);
+    QVERIFY(okno->rb_ne->isChecked());
+    okno->rb3->setChecked(true);
+    QVERIFY(!okno->rb2->isChecked());
+    QVERIFY(okno->rb_ne->isChecked());
+}
+
+void TestOkno::clickOnACheckedOptionRaisesNothing()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 3);
+    QSignalSpy zvoleni(okno->rb_ano, &TVolba::zvolena);
+    klikni(okno->rb_ano);
+    QCOMPARE(zvoleni.count(), 1);
+    klikni(okno->rb_ano);
+    QTest::keyClick(okno->rb_ano, Qt::Key_Space);
+    QCOMPARE(zvoleni.count(), 1);
+    QVERIFY(okno->rb_ano->isChecked());
+}
+
+void TestOkno::uncheckingRaisesNothing()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 4);
+    klikni(okno->rb2);
+    okno->rb_ne->setChecked(true);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (TVolba *volba : {okno->rb_ano, okno->rb_ne, okno->rb1, okno->rb2, okno->rb3, okno->rb4}) {
+        spies.push_back(std::make_unique<QSignalSpy>(volba, &TVolba::zvolena));
+        spies.push_back(std::make_unique<QSignalSpy>(volba, &QAbstractButton::clicked));
+    }
+    const QString roky = okno->LabelRoky->text();
+    okno->ZrusVyber();
+    for (TVolba *volba : {okno->rb_ano, okno->rb_ne, okno->rb1, okno->rb2, okno->rb3, okno->rb4})
+        QVERIFY2(!volba->isChecked(), qPrintable(volba->objectName()));
+    for (const auto &spy : spies)
+        QCOMPARE(spy->count(), 0);
+    QCOMPARE(okno->LabelRoky->text(), roky); // no preview ran
+}
+
+void TestOkno::focusSelectsTheWholeText_data()
+{
+    QTest::addColumn<int>("jak");
+    QTest::newRow("by the program") << 0;
+    QTest::newRow("by Tab") << 1;
+    QTest::newRow("by Shift+Tab") << 2;
+    QTest::newRow("by a click") << 3; // a click places the cursor instead
+}
+
+void TestOkno::focusSelectsTheWholeText()
+{
+    QFETCH(int, jak);
+    const auto okno = otevriOkno();
+    okno->Edit_prijmeni->setText(u"Novák"_s);
+    okno->Edit_krestni->setText(u"Jan"_s);
+    switch (jak) {
+    case 0:
+        okno->Edit_prijmeni->setFocus();
+        break;
+    case 1:
+        okno->Edit_krestni->setFocus();
+        stiskni(*okno, Qt::Key_Tab);
+        break;
+    case 2:
+        okno->tl_dalsi->setFocus();
+        stiskni(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case 3:
+        klikni(okno->Edit_prijmeni);
+        break;
+    }
+    QCOMPARE(QApplication::focusWidget(), okno->Edit_prijmeni);
+    QCOMPARE(okno->Edit_prijmeni->selectedText(), jak == 3 ? QString() : u"Novák"_s);
+}
+
+void TestOkno::optionIsATabStopOnlyWhileChecked()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 3);
+    const auto obehniTab = [&] {
+        QSet<QWidget *> navstivene;
+        okno->tl_dalsi->setFocus();
+        for (int i = 0; i < 12; ++i) {
+            stiskni(*okno, Qt::Key_Tab);
+            navstivene.insert(QApplication::focusWidget());
+        }
+        return navstivene;
+    };
+    auto navstivene = obehniTab();
+    for (TVolba *volba : {okno->rb_ano, okno->rb_ne, okno->rb1, okno->rb2, okno->rb3, okno->rb4})
+        QVERIFY2(!navstivene.contains(volba), qPrintable(volba->objectName()));
+    QVERIFY(navstivene.contains(okno->tl_predchozi));
+    // Edit_vek lies under the option panel but stays a tab stop.
+    QVERIFY(navstivene.contains(okno->Edit_vek));
+
+    klikni(okno->rb_ne);
+    navstivene = obehniTab();
+    QVERIFY(navstivene.contains(okno->rb_ne));
+    QVERIFY(!navstivene.contains(okno->rb_ano));
+}
+
+void TestOkno::arrowKeysMoveWithinAGroup()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 4);
+    klikni(okno->rb1);
+    QSignalSpy zvoleni(okno->rb2, &TVolba::zvolena);
+    stiskni(*okno, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), okno->rb2);
+    QVERIFY(okno->rb2->isChecked());
+    QCOMPARE(zvoleni.count(), 1); // a user's choice, previewed like a click
+    stiskni(*okno, Qt::Key_Down);
+    stiskni(*okno, Qt::Key_Down); // rb4 is hidden on this screen
+    QVERIFY(!okno->rb4->isChecked());
+    QVERIFY(!okno->rb_ano->isChecked() && !okno->rb_ne->isChecked());
+}
+
+void TestOkno::enterPressesTheDefaultButton()
+{
+    const auto okno = otevriOkno();
+    QCOMPARE(QApplication::focusWidget(), okno->Edit_krestni);
+    stiskni(*okno, Qt::Key_Return);
+    QCOMPARE(okno->otazka, 1);
+    QCOMPARE(QApplication::focusWidget(), okno->Edit_vek);
+    napis(*okno, u"1970"_s);
+    stiskni(*okno, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(okno->otazka, 2);
+}
+
+void TestOkno::enterPressesTheFocusedButton()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 3);
+    okno->tl_predchozi->setFocus();
+    stiskni(*okno, Qt::Key_Return);
+    QCOMPARE(okno->otazka, 2);
+}
+
+void TestOkno::escapeDoesNotClose()
+{
+    const auto okno = otevriOkno();
+    stiskni(*okno, Qt::Key_Escape);
+    okno->setFocus();
+    stiskni(*okno, Qt::Key_Escape);
+    QVERIFY(okno->isVisible());
+    QCOMPARE(okno->otazka, 0);
+}
+
+void TestOkno::editFieldsTakeAtMostTheirLength_data()
+{
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<int>("nejvic");
+    QTest::newRow("Edit_krestni") << u"Edit_krestni"_s << 16;
+    QTest::newRow("Edit_prijmeni") << u"Edit_prijmeni"_s << 16;
+    QTest::newRow("Edit_vek") << u"Edit_vek"_s << 4;
+}
+
+void TestOkno::editFieldsTakeAtMostTheirLength()
+{
+    QFETCH(QString, pole);
+    QFETCH(int, nejvic);
+    const auto okno = otevriOkno();
+    if (pole == u"Edit_vek"_s)
+        dojdiNa(*okno, 1);
+    auto *edit = okno->findChild<TPole *>(pole);
+    edit->setFocus();
+    napis(edit, u"Žluťoučký kůň úpěl ďábelské ódy"_s);
+    QCOMPARE(edit->text(), u"Žluťoučký kůň úpěl ďábelské ódy"_s.left(nejvic));
+}
+
+void TestOkno::buttonsShowTheirTooltips()
+{
+    const THlOkno okno;
+    QCOMPARE(okno.tl_dalsi->toolTip(), u"Další otázka"_s);
+    QCOMPARE(okno.tl_predchozi->toolTip(), u"Předchozí otázka"_s);
+    QVERIFY(okno.tl_konec->toolTip().isEmpty());
+    QCOMPARE(okno.tl_dalsi->text(), u">>"_s);
+    QCOMPARE(okno.tl_predchozi->text(), u"<<"_s);
+    QCOMPARE(okno.tl_konec->text(), u"Konec"_s);
+}
+
+void TestOkno::errorBoxIsAWarningCaptionedChyba()
+{
+    const auto okno = otevriOkno();
+    okno->otazka = 7;
+    OdpovidacBoxu odpovidac;
+    okno->OhlasChybu("Nesprávně zadaná nadváha.");
+    QCOMPARE(okno->otazka, 6);
+    QCOMPARE(odpovidac.boxy.size(), 1u);
+    const Box &box = odpovidac.boxy.front();
+    QCOMPARE(box.titulek, u"Chyba"_s);
+    QCOMPARE(box.ikona, QMessageBox::Warning);
+    QCOMPARE(box.text, u"Nesprávně zadaná nadváha."_s);
+    QCOMPARE(box.tlacitek, 1);
+}
+
+void TestOkno::exceptionInAHandlerIsReportedAndTheLoopGoesOn()
+{
+    const auto okno = otevriOkno();
+    OdpovidacBoxu odpovidac;
+    QTimer::singleShot(0, okno.get(), [] { obsluz([] { throw std::runtime_error("Pokus."); }); });
+    QTRY_COMPARE(odpovidac.boxy.size(), 1u);
+    QCOMPARE(odpovidac.boxy.front().ikona, QMessageBox::Critical);
+    QCOMPARE(odpovidac.boxy.front().text, u"Pokus."_s);
+    // The window goes on taking events.
+    dojdiNa(*okno, 2);
+    QCOMPARE(okno->otazka, 2);
+}
+
+void TestOkno::failedStartShowsOneBoxAndReturnsZero()
+{
+    OdpovidacBoxu odpovidac;
+    Q_CLEANUP_RESOURCE(obrazky); // the pictures cannot be loaded
+    const int navrat = spustProgram();
+    Q_INIT_RESOURCE(obrazky);
+    QCOMPARE(navrat, 0);
+    QCOMPARE(odpovidac.boxy.size(), 1u);
+    QCOMPARE(odpovidac.boxy.front().ikona, QMessageBox::Critical);
+    QVERIFY2(odpovidac.boxy.front().text.contains(u":/obrazky/"_s),
+             qPrintable(odpovidac.boxy.front().text));
+    QCOMPARE(HlOkno, nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<THlOkno *>(w));
+}
+
+QTEST_MAIN(TestOkno)
+#include "tst_okno.moc"

@@ -1,0 +1,191 @@
+// The closing screen and the candle that flickers on it.
+
+#include "pomocnik.h"
+#include "ui/obraz.h"
+
+#include <QFontInfo>
+#include <QSignalSpy>
+
+#include <limits>
+
+namespace {
+
+const QString snimky[] = {u":/snimky/BMP1"_s, u":/snimky/BMP2"_s, u":/snimky/BMP3"_s};
+
+// The flame pixels of a frame, rows from the top.
+bool jePlamen(int x, int y)
+{
+    switch (y) {
+    case 10: case 11: return x == 4;
+    case 12: case 13: return x >= 3 && x <= 5;
+    case 14: return x >= 2 && x <= 5;
+    case 15: case 16: case 17: return x >= 2 && x <= 6;
+    case 18: case 19: return x >= 3 && x <= 6;
+    case 20: return x >= 3 && x <= 5;
+    default: return false;
+    }
+}
+
+} // namespace
+
+class TestZaver : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { snimek = 0; }
+
+    void closingScreenShowsOnlyItsOwn();
+    void timerRunsOnlyOnTheClosingScreen();
+    void framesFollowEachOtherFromTheFirstTick();
+    void framesKeepTheirOrderPastTheCounterLimit();
+    void onlyTheFlamePixelsCoverTheGrave();
+    void enterPressesNothingButAFocusedKonec();
+    void missingFrameIsReportedAndTheNextTickGoesOn();
+    void konecClosesTheWindow();
+};
+
+void TestZaver::closingScreenShowsOnlyItsOwn()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 20);
+    klikni(okno->rb_ne);
+    const QStringList napis = {okno->LabelKrestni->text(), okno->LabelPrijmeni->text(),
+                               okno->LabelRoky->text(), okno->LabelText->text(), okno->LabelVek->text()};
+    dalsi(*okno);
+    QCOMPARE(okno->otazka, 21);
+    QCOMPARE(obsah(*okno), ocekavanyObsah(21));
+    QCOMPARE(okno->LabelOtazka->font().pixelSize(), 19);
+    QVERIFY(okno->LabelOtazka->font().bold());
+    QCOMPARE(QFontInfo(okno->LabelOtazka->font()).family(), u"Liberation Sans"_s);
+    QCOMPARE(okno->LabelOtazka->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(okno->LabelOtazka->geometry(), QRect(16, 86, 297, 49));
+    for (const QWidget *skryty : {static_cast<QWidget *>(okno->PanelRadio1), okno->PanelEdit,
+                                  static_cast<QWidget *>(okno->Edit_vek), static_cast<QWidget *>(okno->tl_dalsi),
+                                  static_cast<QWidget *>(okno->tl_predchozi), okno->Panel1})
+        QVERIFY2(!skryty->isVisible(), qPrintable(skryty->objectName()));
+    for (const QWidget *videt : {static_cast<QWidget *>(okno->tl_konec), static_cast<QWidget *>(okno->Venec),
+                                 static_cast<QWidget *>(okno->Kytka), static_cast<QWidget *>(okno->Plamen),
+                                 static_cast<QWidget *>(okno->Obr)})
+        QVERIFY2(videt->isVisible(), qPrintable(videt->objectName()));
+    QCOMPARE((QStringList{okno->LabelKrestni->text(), okno->LabelPrijmeni->text(), okno->LabelRoky->text(),
+                          okno->LabelText->text(), okno->LabelVek->text()}),
+             napis);
+    QCOMPARE(okno->Plamen->obrazek(), u":/obrazky/Plamen.bmp"_s); // unlit until the first tick
+}
+
+void TestZaver::timerRunsOnlyOnTheClosingScreen()
+{
+    const auto okno = otevriOkno();
+    for (int obrazovka = 0; obrazovka <= 20; ++obrazovka) {
+        dojdiNa(*okno, obrazovka);
+        QVERIFY(!okno->Casovac->isActive());
+        QVERIFY(!okno->Venec->isVisible() && !okno->Kytka->isVisible());
+    }
+    dojdiNa(*okno, 21);
+    QVERIFY(okno->Casovac->isActive());
+    QCOMPARE(okno->Casovac->interval(), 200);
+}
+
+void TestZaver::framesFollowEachOtherFromTheFirstTick()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 21);
+    QSignalSpy tiky(okno->Casovac, &QTimer::timeout);
+    QTest::qWait(100);
+    QCOMPARE(tiky.count(), 0);
+    QCOMPARE(okno->Plamen->obrazek(), u":/obrazky/Plamen.bmp"_s);
+    for (int tik = 0; tik < 7; ++tik) {
+        QVERIFY(tiky.wait(1000));
+        QCOMPARE(okno->Plamen->obrazek(), snimky[tik % 3]);
+        QCOMPARE(okno->Plamen->size(), QSize(9, 21));
+    }
+}
+
+void TestZaver::framesKeepTheirOrderPastTheCounterLimit()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 21);
+    okno->Casovac->stop();
+    // As if the candle had burnt for years: the counter stands three ticks below its largest
+    // value. An unbounded count goes on n, n + 1, ... and each tick shows frame n mod 3.
+    qint64 n = std::numeric_limits<qint32>::max() - 3;
+    snimek = qint32(n);
+    for (int tik = 0; tik < 9; ++tik, ++n) {
+        okno->CasovacTimer();
+        QCOMPARE(okno->Plamen->obrazek(), snimky[n % 3]);
+    }
+}
+
+void TestZaver::onlyTheFlamePixelsCoverTheGrave()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 21);
+    okno->Casovac->stop();
+    const QRect misto = okno->Plamen->geometry();
+    okno->Plamen->hide();
+    const QImage podklad = okno->grab(misto).toImage().convertToFormat(QImage::Format_RGB32);
+    okno->Plamen->show();
+    for (int tik = 0; tik < 3; ++tik) {
+        okno->CasovacTimer();
+        const QImage snimek = okno->grab(misto).toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor barvy[] = {{255, 225, 0}, {238, 255, 0}, {255, 212, 0}};
+        int plamene = 0;
+        for (int y = 0; y < 21; ++y)
+            for (int x = 0; x < 9; ++x) {
+                if (jePlamen(x, y)) {
+                    QCOMPARE(snimek.pixelColor(x, y), barvy[tik]);
+                    ++plamene;
+                } else {
+                    QCOMPARE(snimek.pixel(x, y), podklad.pixel(x, y));
+                }
+            }
+        QCOMPARE(plamene, 38);
+    }
+}
+
+void TestZaver::enterPressesNothingButAFocusedKonec()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 21);
+    QVERIFY(QApplication::focusWidget() != okno->tl_konec);
+    // Whatever holds the focus now (a button hidden while it had it, as here), no key
+    // goes back or on.
+    stiskni(*okno, Qt::Key_Return);
+    stiskni(*okno, Qt::Key_Enter, Qt::KeypadModifier);
+    stiskni(*okno, Qt::Key_Space);
+    QCOMPARE(okno->otazka, 21);
+    QVERIFY(okno->isVisible());
+    okno->tl_konec->setFocus();
+    stiskni(*okno, Qt::Key_Return);
+    QVERIFY(!okno->isVisible());
+}
+
+void TestZaver::missingFrameIsReportedAndTheNextTickGoesOn()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 21);
+    okno->Casovac->stop();
+    OdpovidacBoxu odpovidac;
+    Q_CLEANUP_RESOURCE(obrazky);
+    QMetaObject::invokeMethod(okno->Casovac, "timeout", Qt::DirectConnection);
+    Q_INIT_RESOURCE(obrazky);
+    QCOMPARE(odpovidac.boxy.size(), 1u);
+    QCOMPARE(odpovidac.boxy.front().ikona, QMessageBox::Critical);
+    QVERIFY2(odpovidac.boxy.front().text.contains(u":/snimky/BMP1"_s), qPrintable(odpovidac.boxy.front().text));
+    QCOMPARE(okno->Plamen->obrazek(), u":/obrazky/Plamen.bmp"_s);
+    QMetaObject::invokeMethod(okno->Casovac, "timeout", Qt::DirectConnection);
+    QCOMPARE(okno->Plamen->obrazek(), u":/snimky/BMP2"_s);
+    QCOMPARE(okno->otazka, 21);
+}
+
+void TestZaver::konecClosesTheWindow()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 21);
+    QTest::qWait(250); // the flame is running
+    klikni(okno->tl_konec);
+    QVERIFY(!okno->isVisible());
+}
+
+QTEST_MAIN(TestZaver)
+#include "tst_zaver.moc"
