@@ -5,6 +5,7 @@
 #include "pomocnik.h"
 #include "ui/obraz.h"
 
+#include <QClipboard>
 #include <QDate>
 #include <QFontInfo>
 #include <QSignalSpy>
@@ -44,6 +45,7 @@ private slots:
     void editFieldsTakeAtMostTheirLength_data();
     void editFieldsTakeAtMostTheirLength();
     void buttonsShowTheirTooltips();
+    void pastedLineBreaksBecomeBlanks();
 
     void errorBoxIsAWarningCaptionedChyba();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
@@ -533,6 +535,17 @@ void TestOkno::buttonsShowTheirTooltips()
     QCOMPARE(okno.tl_dalsi->text(), u">>"_s);
     QCOMPARE(okno.tl_predchozi->text(), u"<<"_s);
     QCOMPARE(okno.tl_konec->text(), u"Konec"_s);
+}
+
+void TestOkno::pastedLineBreaksBecomeBlanks()
+{
+    const auto okno = otevriOkno();
+    QApplication::clipboard()->setText(u"Jan\nMarie\tAnna\r\nPetr Pavel Josef"_s);
+    okno->Edit_krestni->setFocus();
+    okno->Edit_krestni->paste();
+    QCOMPARE(okno->Edit_krestni->text(), u"Jan Marie Anna  "_s); // cut at 16 characters
+    dalsi(*okno);
+    QCOMPARE(okno->LabelKrestni->text(), u"Jan Marie Anna  "_s);
 }
 
 void TestOkno::errorBoxIsAWarningCaptionedChyba()

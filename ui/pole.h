@@ -2,13 +2,14 @@
 
 #include <QLineEdit>
 
-// An edit field that selects its whole text whenever it takes the focus, by key or from
-// the program, so that typing replaces it; a mouse click places the cursor as usual.
+// A single-line edit field that selects its whole text whenever it takes the focus, by
+// key or from the program, so that typing replaces it (a mouse click places the cursor as
+// usual). Line breaks and tabs, which Qt would keep from a paste, become blanks.
 class TPole : public QLineEdit
 {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit TPole(QWidget *rodic = nullptr);
 
     // Focus from the program: the whole text is selected also when the field already had
     // the focus and a new text has just cleared the selection.
