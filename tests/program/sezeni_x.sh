@@ -1,0 +1,171 @@
+# shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
+# Sourced by tests/program/spust_v_x.sh and tools/screenshot.sh: a private X session for the
+# program and a trap that ends everything it started, by pid, and removes its files.
+#
+#   zacni_sezeni                  Xvfb on a free display, a session bus of its own and a
+#                                 private XDG_RUNTIME_DIR; exports DISPLAY and the rest
+#   spust_program PROGRAM [ARG]   starts the program, waits for its mapped window: OKNO
+#   cekej_na_konec                waits for the program to end: its exit code in KOD
+#   cekej WHAT COMMAND...         polls COMMAND until it succeeds, at most LIMIT seconds;
+#                                 COMMAND may leave what it last saw in VIDENO
+#
+# Every child is started from this shell with a parent-death signal, so that even a killed
+# script takes Xvfb, the bus and the program with it; the trap covers every ordinary end.
+
+LIMIT=${TERVANA_X_LIMIT:-20}
+SEZENI=
+XVFB_PID=
+DBUS_PID=
+PROGRAM_PID=
+OKNO=
+KOD=
+VIDENO=
+# Where the trap saves the window when a run fails (empty: nowhere).
+SNIMEK_CHYBY=${SNIMEK_CHYBY:-}
+
+chyba()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+[[ ${EPOCHREALTIME:-} ]] || chyba "bash 5 is needed (EPOCHREALTIME)"
+
+mikrosekundy()
+{
+    CAS=${EPOCHREALTIME//[.,]/}
+}
+
+cekej()
+{
+    local co=$1
+    shift
+    mikrosekundy
+    local konec=$((CAS + LIMIT * 1000000))
+    VIDENO=
+    until "$@"; do
+        mikrosekundy
+        ((CAS < konec)) || chyba "no $co within $LIMIT s${VIDENO:+ (seen: $VIDENO)}"
+        sleep 0.05
+    done
+}
+
+# True while the process runs; a zombie has ended.
+bezi()
+{
+    local stav
+    [[ -n $1 ]] && read -r stav 2>/dev/null </proc/"$1"/stat || return 1
+    stav=${stav##*) }
+    [[ ${stav%% *} != Z ]]
+}
+
+precti_displej()
+{
+    bezi "$XVFB_PID" || chyba "Xvfb ended: $(cat "$SEZENI/xvfb.log")"
+    local cislo=
+    read -r cislo 2>/dev/null <"$SEZENI/displej" || return 1
+    [[ $cislo =~ ^[0-9]+$ ]] || return 1
+    export DISPLAY=:$cislo
+}
+
+precti_sbernici()
+{
+    bezi "$DBUS_PID" || chyba "dbus-daemon ended: $(cat "$SEZENI/dbus.log")"
+    local adresa=
+    read -r adresa 2>/dev/null <"$SEZENI/sbernice" || return 1
+    [[ $adresa == unix:* ]] || return 1
+    export DBUS_SESSION_BUS_ADDRESS=$adresa
+}
+
+zacni_sezeni()
+{
+    SEZENI=$(mktemp -d "${TMPDIR:-/tmp}/tervana-x.XXXXXX")
+    trap ukonci_sezeni EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS XAUTHORITY
+    export LC_ALL=C.UTF-8
+    export XDG_RUNTIME_DIR=$SEZENI/runtime
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+
+    # Xvfb writes the number of the display it found free once it takes connections.
+    local fd
+    exec {fd}>"$SEZENI/displej"
+    setpriv --pdeathsig TERM Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp \
+        -noreset >"$SEZENI/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    exec {fd}>&-
+    cekej "display from Xvfb" precti_displej
+
+    exec {fd}>"$SEZENI/sbernice"
+    setpriv --pdeathsig TERM dbus-daemon --session --nofork --nopidfile \
+        --address="unix:path=$SEZENI/bus" --print-address="$fd" >"$SEZENI/dbus.log" 2>&1 &
+    DBUS_PID=$!
+    exec {fd}>&-
+    cekej "address from dbus-daemon" precti_sbernici
+}
+
+najdi_okno()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended before its window was mapped"
+    local id
+    if ! id=$(xdotool search --onlyvisible --name '^Tervana$' 2>/dev/null); then
+        VIDENO="mapped windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
+            sed 's/.*/"&"/' | paste -sd ' ')"
+        return 1
+    fi
+    [[ $id =~ ^[0-9]+$ ]] || chyba "more than one mapped window named Tervana: ${id//$'\n'/ }"
+    OKNO=$id
+}
+
+spust_program()
+{
+    setpriv --pdeathsig TERM "$@" &
+    PROGRAM_PID=$!
+    cekej "mapped Tervana window" najdi_okno
+}
+
+skoncil()
+{
+    ! bezi "$PROGRAM_PID"
+}
+
+cekej_na_konec()
+{
+    cekej "end of the program" skoncil
+    KOD=0
+    wait "$PROGRAM_PID" || KOD=$?
+    PROGRAM_PID=
+}
+
+ukonci_sezeni()
+{
+    local kod=$?
+    set +e
+    trap - EXIT HUP INT TERM
+    if ((kod != 0)) && [[ -n $SNIMEK_CHYBY && -n $OKNO ]] && bezi "$PROGRAM_PID"; then
+        import -window "$OKNO" "$SNIMEK_CHYBY" 2>/dev/null &&
+            echo "The window as the run failed: $SNIMEK_CHYBY" >&2
+    fi
+    local pid konec
+    for pid in "$PROGRAM_PID" "$DBUS_PID" "$XVFB_PID"; do
+        [[ -n $pid ]] || continue
+        if bezi "$pid"; then
+            kill -TERM "$pid" 2>/dev/null
+            mikrosekundy
+            konec=$((CAS + 5000000))
+            while bezi "$pid" && ((CAS < konec)); do
+                sleep 0.05
+                mikrosekundy
+            done
+            bezi "$pid" && kill -KILL "$pid" 2>/dev/null
+        elif [[ $pid == "$PROGRAM_PID" ]]; then
+            wait "$pid"
+            echo "The program had ended with exit code $?" >&2
+        fi
+        wait "$pid" 2>/dev/null
+    done
+    [[ -n $SEZENI ]] && rm -rf "$SEZENI"
+    exit "$kod"
+}

@@ -1,0 +1,248 @@
+#!/usr/bin/env bash
+# One scenario of the whole program in a private X server, driven as a user drives it:
+#
+#   spust_v_x.sh PROGRAM ZAVRI_OKNO OUTDIR SCENARIO
+#
+#   okno       the window as it opens; the close box on the name screen ends it with 0
+#   konec      the questionnaire by keyboard to the closing screen; "Konec" ends it with 0
+#   plamen     the questionnaire by mouse to the closing screen; the close box ends it with 0
+#   argumenty  as konec, with junk on the command line, Qt's own options among it
+#
+# Every scenario first checks the window as it opens; those that reach the closing screen
+# leave OUTDIR/program_SCENARIO.png, the window as checked there.
+set -euo pipefail
+
+if (($# != 4)); then
+    echo "usage: $0 PROGRAM ZAVRI_OKNO OUTDIR SCENARIO" >&2
+    exit 2
+fi
+PROGRAM=$1
+ZAVRI_OKNO=$2
+VYSTUP=$3
+SCENAR=$4
+SNIMEK_CHYBY=$VYSTUP/program_$SCENAR-chyba.png
+# shellcheck source=tests/program/sezeni_x.sh
+source "$(dirname "${BASH_SOURCE[0]}")/sezeni_x.sh"
+
+# Window positions of the controls, as the layout places them (left, top, width, height).
+declare -A MISTO=(
+    [rb_ano]="112 142 70 17" [rb_ne]="112 158 70 17"
+    [rb1]="56 142 177 17" [rb2]="56 158 177 17" [rb3]="56 174 177 17" [rb4]="56 190 177 17"
+    [tl_dalsi]="133 294 44 25" [tl_konec]="88 294 75 25"
+)
+# The option picked on each choice screen; 4, 13, 14, 17 and 18 offer four choices. A click
+# that lands where the screen shows no such option leaves nothing checked, and ">>" then
+# stops at "Vyberte odpověď." instead of reaching the closing screen.
+declare -A ODPOVED=(
+    [2]=rb_ano [3]=rb_ne [4]=rb3 [6]=rb_ano [7]=rb_ne [8]=rb_ne [9]=rb_ano [10]=rb_ne
+    [11]=rb_ano [12]=rb_ne [13]=rb2 [14]=rb1 [15]=rb_ne [16]=rb_ne [17]=rb2 [18]=rb4
+    [19]=rb_ne [20]=rb_ano
+)
+# The candle: Plamen's place, its frames' colours, and the pixels a frame draws (per row
+# of the 9 x 21 picture, the first and last flame column).
+PLAMEN_X=318
+PLAMEN_Y=153
+SNIMKY=" FFE100 EEFF00 FFD400 "
+declare -A RADEK_PLAMENE=(
+    [10]="4 4" [11]="4 4" [12]="3 5" [13]="3 5" [14]="2 5" [15]="2 6" [16]="2 6" [17]="2 6"
+    [18]="3 6" [19]="3 6" [20]="3 5"
+)
+ZELEN_VENCE=1F5B3B
+VENEC="139x117+276+201"
+
+klikni()
+{
+    local x y w h
+    read -r x y w h <<<"${MISTO[$1]}"
+    xdotool mousemove --window "$OKNO" $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# The option's button is at its left end, and that is where a user clicks.
+vyber()
+{
+    local x y w h
+    read -r x y w h <<<"${MISTO[$1]}"
+    xdotool mousemove --window "$OKNO" $((x + 7)) $((y + h / 2)) click 1
+}
+
+pis()
+{
+    xdotool type --delay 20 -- "$1"
+}
+
+klavesa()
+{
+    xdotool key "$1"
+}
+
+# The colour of a window pixel as RRGGBB, read straight from the X server.
+barva()
+{
+    local r g b
+    read -r r g b < <("$ZAVRI_OKNO" pixel "$OKNO" "$1" "$2") || chyba "cannot read pixel ($1,$2)"
+    printf -v BARVA '%02X%02X%02X' "$r" "$g" "$b"
+}
+
+je_snimek()
+{
+    [[ $SNIMKY == *" $1 "* ]]
+}
+
+over_okno()
+{
+    local -A info
+    local klic hodnota
+    while read -r klic hodnota; do
+        info[$klic]=$hodnota
+    done < <("$ZAVRI_OKNO" info "$OKNO")
+    [[ ${info[title]:-} == Tervana ]] || chyba "window title \"${info[title]:-}\", not \"Tervana\""
+    [[ ${info[size]:-} == "496 358" ]] || chyba "client area ${info[size]:-?}, not 496 x 358"
+    [[ ${info[min]:-} == "496 358" && ${info[max]:-} == "496 358" ]] ||
+        chyba "resizable: size hints min ${info[min]:-?}, max ${info[max]:-?}"
+    [[ ${info[mapped]:-} == yes ]] || chyba "window not mapped"
+    local sirka vyska x y
+    read -r sirka vyska < <(xdotool getdisplaygeometry)
+    read -r x y <<<"${info[position]:-}"
+    ((${x:-0} - (sirka - 496) / 2 <= 1 && (sirka - 496) / 2 - ${x:-0} <= 1 &&
+        ${y:-0} - (vyska - 358) / 2 <= 1 && (vyska - 358) / 2 - ${y:-0} <= 1)) ||
+        chyba "window at ${info[position]:-?}, not centred on the ${sirka}x$vyska screen"
+}
+
+over_ze_bezi()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended on the closing screen"
+    local mapovane
+    mapovane=$("$ZAVRI_OKNO" info "$OKNO" | sed -n 's/^mapped //p')
+    [[ $mapovane == yes ]] || chyba "the window is no longer mapped on the closing screen"
+}
+
+zavri_a_over_konec()
+{
+    "$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
+    cekej_na_konec
+    ((KOD == 0)) || chyba "the program exited with code $KOD after the close request"
+}
+
+dalsi()
+{
+    if [[ $1 == klavesnice ]]; then
+        klavesa Return
+    else
+        klikni tl_dalsi
+    fi
+}
+
+# Name, birth year, overweight and one option on every choice screen, then ">>" (Enter or
+# a click) on to the closing screen.
+vypln_dotaznik()
+{
+    local jak=$1 otazka
+    timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
+    pis Jan
+    klavesa Tab
+    pis Novak
+    klavesa Return
+    pis 1970
+    klavesa Return
+    for otazka in {2..20}; do
+        if ((otazka == 5)); then
+            pis 12
+            klavesa Return
+            continue
+        fi
+        vyber "${ODPOVED[$otazka]}"
+        if ((otazka == 20)); then
+            # Whatever of the clicks the program has handled by now, the candle is not lit.
+            barva $((PLAMEN_X + 4)) $((PLAMEN_Y + 15))
+            ! je_snimek "$BARVA" || chyba "the candle burns before the closing screen"
+        fi
+        dalsi "$jak"
+    done
+}
+
+# The candle's pixel until each of the three frames has been seen; once lit, it never shows
+# anything but a frame.
+SEZNANE=" "
+plamen_prosel()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended on its way to the closing screen"
+    barva $((PLAMEN_X + 4)) $((PLAMEN_Y + 15))
+    if je_snimek "$BARVA"; then
+        [[ $SEZNANE == *" $BARVA "* ]] || SEZNANE+="$BARVA "
+    elif [[ $SEZNANE != " " ]]; then
+        chyba "the lit candle showed $BARVA (frames: $SNIMKY)"
+    fi
+    VIDENO="frames${SEZNANE}last $BARVA"
+    [[ ${#SEZNANE} == "${#SNIMKY}" ]]
+}
+
+# RRGGBB of every pixel of GEOMETRY in a screenshot, as "x y RRGGBB" lines.
+pixely()
+{
+    convert "$1" -crop "$2" +repage -alpha off -depth 8 txt:- |
+        sed -n 's/^\([0-9]*\),\([0-9]*\):.*#\([0-9A-F]\{6\}\).*/\1 \2 \3/p'
+}
+
+over_snimek()
+{
+    local soubor=$1 x y rgb prvni posledni plamen=
+    while read -r x y rgb; do
+        read -r prvni posledni <<<"${RADEK_PLAMENE[$y]:-9 -1}"
+        if ((x >= prvni && x <= posledni)); then
+            [[ -z $plamen ]] && plamen=$rgb
+            je_snimek "$rgb" || chyba "flame pixel ($x,$y) is $rgb, no frame's colour"
+            [[ $rgb == "$plamen" ]] || chyba "flame pixels of two frames in one picture"
+        else
+            ! je_snimek "$rgb" || chyba "pixel ($x,$y) beside the flame is lit ($rgb)"
+            [[ $rgb != FFFFFF ]] || chyba "pixel ($x,$y) beside the flame is the frame's white"
+        fi
+    done < <(pixely "$soubor" "9x21+$PLAMEN_X+$PLAMEN_Y")
+    [[ -n $plamen ]] || chyba "no flame in $soubor"
+    local zelene
+    zelene=$(pixely "$soubor" "$VENEC" | grep -c " $ZELEN_VENCE\$" || true)
+    ((zelene > 0)) || chyba "no wreath green #$ZELEN_VENCE in the wreath's place ($VENEC) in $soubor"
+}
+
+zaver()
+{
+    local jak=$1 snimek=$VYSTUP/program_$SCENAR.png
+    vypln_dotaznik "$jak"
+    cekej "three candle frames on the closing screen" plamen_prosel
+    over_ze_bezi
+    import -window "$OKNO" "$snimek" || chyba "cannot capture the window"
+    over_snimek "$snimek"
+    over_ze_bezi
+}
+
+# The program takes no command line: none of this may change the window or the run.
+NESMYSLY=(--help -v 1970 /nonexistent/soubor.txt "" "Život je boj"
+    -qwindowtitle Jiny -geometry 300x200+0+0 -reverse)
+
+zacni_sezeni
+case $SCENAR in
+okno | konec | plamen)
+    spust_program "$PROGRAM"
+    ;;
+argumenty)
+    spust_program "$PROGRAM" "${NESMYSLY[@]}"
+    ;;
+*)
+    chyba "no scenario \"$SCENAR\""
+    ;;
+esac
+over_okno
+case $SCENAR in
+okno)
+    zavri_a_over_konec
+    ;;
+konec | argumenty)
+    zaver klavesnice
+    klikni tl_konec
+    cekej_na_konec
+    ((KOD == 0)) || chyba "the program exited with code $KOD after \"Konec\""
+    ;;
+plamen)
+    zaver mys
+    zavri_a_over_konec
+    ;;
+esac
