@@ -214,9 +214,9 @@ void ruzeVeVaze(QPainter &p)
     // From the back of the bunch to the front, so that the nearer heads overlap the others.
     const Kvet kvety[] = {
         {{236, 16}, 8, 8, 224},   {{213, 25}, 8, -14, 219}, {{256, 35}, 7, 22, 228},
-        {{227, 37}, 9, 0, 222},   {{205, 51}, 8, -18, 217}, {{248, 55}, 8, 14, 226},
+        {{227, 37}, 9, 0, 222},   {{210, 51}, 8, -18, 218}, {{248, 55}, 8, 14, 226},
         {{219, 69}, 9, -6, 220},  {{240, 78}, 8, 10, 224},  {{257, 82}, 6.5, 26, 229},
-        {{205, 88}, 7, -24, 216}, {{225, 96}, 7, 4, 222}};
+        {{209, 88}, 7, -24, 217}, {{225, 96}, 7, 4, 222}};
     constexpr double hrdlo = 114;
     p.setPen(cerna);
     p.setBrush(Qt::NoBrush);
@@ -230,7 +230,7 @@ void ruzeVeVaze(QPainter &p)
     listRuze(p, {217, 107}, -165, 13);
     listRuze(p, {227, 106}, -20, 14);
     listRuze(p, {233, 90}, -35, 12);
-    listRuze(p, {211, 76}, -150, 10);
+    listRuze(p, {214, 76}, -150, 10);
     listRuze(p, {236, 47}, -50, 10);
     listRuze(p, {244, 99}, -5, 11);
     for (const Kvet &k : kvety)
