@@ -1,5 +1,6 @@
 #include "ui/obraz.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QPainter>
 #include <QtEndian>
@@ -34,6 +35,14 @@ QByteArray sHlavickouSouboru(const QByteArray &dib)
     return soubor + dib;
 }
 
+// A screen reader announces a picture as a picture, by its accessible name.
+QAccessibleInterface *pristupnyObraz(const QString &trida, QObject *objekt)
+{
+    if (trida == QLatin1String("ObrazSKlicem"))
+        return new QAccessibleWidget(static_cast<QWidget *>(objekt), QAccessible::Graphic);
+    return nullptr;
+}
+
 } // namespace
 
 QImage nactiBitmapu(const QString &nazev)
@@ -50,7 +59,11 @@ QImage nactiBitmapu(const QString &nazev)
     return obraz;
 }
 
-ObrazSKlicem::ObrazSKlicem(QWidget *rodic) : QWidget(rodic) {}
+ObrazSKlicem::ObrazSKlicem(QWidget *rodic) : QWidget(rodic)
+{
+    [[maybe_unused]] static const bool pristupny =
+        (QAccessible::installFactory(pristupnyObraz), true);
+}
 
 void ObrazSKlicem::setObrazek(const QString &nazev)
 {

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built by CPack from this build, unpacked with
+# dpkg -x into a fresh root, its files and dependencies checked, and the unpacked program
+# started in a private X server and closed as a window manager closes it.
+#
+#   over_balicek.sh CPACK CPACK_CONFIG APP_ID ZAVRI_OKNO
+set -euo pipefail
+
+if (($# != 4)); then
+    echo "usage: $0 CPACK CPACK_CONFIG APP_ID ZAVRI_OKNO" >&2
+    exit 2
+fi
+CPACK=$1
+KONFIGURACE=$2
+ID=$3
+ZAVRI_OKNO=$4
+# shellcheck source=tests/program/sezeni_x.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../program/sezeni_x.sh"
+
+zacni_sezeni
+PRACE=$SEZENI/cpack
+KOREN=$SEZENI/koren
+mkdir "$PRACE" "$KOREN"
+
+"$CPACK" --config "$KONFIGURACE" -G DEB -B "$PRACE" >"$SEZENI/cpack.log" 2>&1 ||
+    chyba "cpack failed: $(cat "$SEZENI/cpack.log")"
+baliky=("$PRACE"/*.deb)
+((${#baliky[@]} == 1)) && [[ -f ${baliky[0]} ]] || chyba "cpack made no single .deb: ${baliky[*]}"
+BALIK=${baliky[0]}
+
+# The control fields.
+pole()
+{
+    dpkg-deb -f "$BALIK" "$1"
+}
+[[ $(pole Package) == tervana ]] || chyba "package name \"$(pole Package)\""
+[[ $(pole Architecture) == "$(dpkg --print-architecture)" ]] ||
+    chyba "architecture \"$(pole Architecture)\", not this machine's"
+ZAVISLOSTI=$(pole Depends)
+# The package names in Depends, alternatives included, without their versions.
+NAZVY=$(tr ',|' '\n\n' <<<"$ZAVISLOSTI" | sed 's/(.*//; s/[[:space:]]//g' | grep .)
+zavisi_na()
+{
+    grep -qxF -- "$1" <<<"$NAZVY"
+}
+for nutny in libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
+    zavisi_na "$nutny" || chyba "Depends lacks $nutny: $ZAVISLOSTI"
+done
+# The whole field, versions and alternatives, against what this machine has installed.
+dpkg-checkbuilddeps -d "$ZAVISLOSTI" /dev/null || chyba "Depends not met here: $ZAVISLOSTI"
+
+dpkg -x "$BALIK" "$KOREN"
+ocekavane=(
+    usr/bin/tervana
+    "usr/share/applications/$ID.desktop"
+    "usr/share/metainfo/$ID.metainfo.xml"
+)
+for velikost in 48 64 128 256; do
+    ocekavane+=("usr/share/icons/hicolor/${velikost}x$velikost/apps/$ID.png")
+done
+skutecne=$(cd "$KOREN" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+ocekavane=$(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort)
+[[ $skutecne == "$ocekavane" ]] ||
+    chyba "the package holds"$'\n'"$skutecne"$'\n'"instead of"$'\n'"$ocekavane"
+
+PROGRAM=$KOREN/usr/bin/tervana
+[[ -x $PROGRAM && $(file -b "$PROGRAM") == ELF* ]] || chyba "usr/bin/tervana is no executable"
+for velikost in 48 64 128 256; do
+    ikona=$KOREN/usr/share/icons/hicolor/${velikost}x$velikost/apps/$ID.png
+    [[ $(file -b "$ikona") == "PNG image data, $velikost x $velikost,"* ]] ||
+        chyba "the ${velikost}px icon is $(file -b "$ikona")"
+done
+ZAZNAM=$KOREN/usr/share/applications/$ID.desktop
+klic()
+{
+    sed -n "s/^$1=//p" "$ZAZNAM"
+}
+[[ $(klic Exec) == tervana && $(klic Icon) == "$ID" ]] ||
+    chyba "the desktop entry starts \"$(klic Exec)\" with icon \"$(klic Icon)\""
+vystup=$(desktop-file-validate "$ZAZNAM" 2>&1) && [[ -z $vystup ]] ||
+    chyba "desktop-file-validate: $vystup"
+vystup=$(appstreamcli validate-tree --no-net --strict --explain "$KOREN" 2>&1) ||
+    chyba "appstreamcli validate-tree: $vystup"
+
+# The package that owns a file; since /usr was merged, dpkg may know it under either name.
+vlastnik()
+{
+    local cesta kandidat
+    cesta=$(readlink -f "$1")
+    for kandidat in "$1" "$cesta" "${cesta#/usr}" "/usr$cesta"; do
+        dpkg -S "$kandidat" 2>/dev/null | sed -n '1s/:.*//p' | grep . && return 0
+    done
+    return 1
+}
+
+# Every library the program links is found, and comes from a package it depends on.
+knihovny=$(ldd "$PROGRAM") || chyba "ldd failed"
+! grep -q 'not found' <<<"$knihovny" || chyba "unresolved libraries:"$'\n'"$knihovny"
+while read -r soname; do
+    cesta=$(awk -v s="$soname" '$1 == s && $2 == "=>" { print $3 }' <<<"$knihovny")
+    [[ -n $cesta ]] || chyba "ldd does not list $soname"
+    balik=$(vlastnik "$cesta") || chyba "no package owns $cesta"
+    zavisi_na "$balik" || chyba "$soname comes from $balik, not in Depends: $ZAVISLOSTI"
+done < <(readelf -d "$PROGRAM" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+
+# The unpacked program opens its window, the one the desktop entry names by WM_CLASS.
+spust_program "$PROGRAM"
+trida=$(xprop -id "$OKNO" WM_CLASS) || chyba "no WM_CLASS on the window"
+[[ $trida == *", \"$(klic StartupWMClass)\"" ]] ||
+    chyba "$trida, but the desktop entry expects \"$(klic StartupWMClass)\""
+"$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
+cekej_na_konec
+((KOD == 0)) || chyba "the program exited with code $KOD after the close request"

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The desktop entry and the AppStream metainfo as the desktop's tools read them: both
+# valid, with not even a warning or a hint left.
+#
+#   over_soubory.sh DESKTOP METAINFO
+set -euo pipefail
+
+if (($# != 2)); then
+    echo "usage: $0 DESKTOP METAINFO" >&2
+    exit 2
+fi
+
+selhalo=0
+if ! vystup=$(desktop-file-validate "$1" 2>&1) || [[ -n $vystup ]]; then
+    echo "FAIL: desktop-file-validate $1:" >&2
+    echo "$vystup" >&2
+    selhalo=1
+fi
+if ! vystup=$(appstreamcli validate --no-net --strict --explain "$2" 2>&1); then
+    echo "FAIL: appstreamcli validate $2:" >&2
+    echo "$vystup" >&2
+    selhalo=1
+fi
+exit $selhalo

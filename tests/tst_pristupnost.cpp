@@ -1,0 +1,275 @@
+// The window as a screen reader sees it, through Qt's accessibility interface: what it
+// reads on every screen, the options' state, the buttons it can press, the error box and
+// the focus it follows.
+
+#include "pomocnik.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+
+#include <optional>
+
+namespace {
+
+QAccessibleInterface *rozhrani(QObject *objekt)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objekt);
+    if (!i)
+        qFatal("no accessible interface for %s", qPrintable(objekt->objectName()));
+    return i;
+}
+
+// Every object a screen reader reaches from the window, walking the tree as it does.
+QList<QAccessibleInterface *> strom(QAccessibleInterface *koren)
+{
+    QList<QAccessibleInterface *> vsechna{koren};
+    for (int i = 0; i < koren->childCount(); ++i)
+        vsechna += strom(koren->child(i));
+    return vsechna;
+}
+
+QString jmeno(QObject *objekt)
+{
+    return rozhrani(objekt)->text(QAccessible::Name);
+}
+
+void stiskniPres(QObject *tlacitko)
+{
+    QAccessibleActionInterface *akce = rozhrani(tlacitko)->actionInterface();
+    QVERIFY(akce && akce->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    akce->doAction(QAccessibleActionInterface::pressAction());
+}
+
+} // namespace
+
+class TestPristupnost : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyVisibleWidgetHasANameOnEveryScreen_data();
+    void everyVisibleWidgetHasANameOnEveryScreen();
+    void rolesTellWhatEachWidgetIs_data();
+    void rolesTellWhatEachWidgetIs();
+    void optionsReportTheirCheckedState();
+    void checkingAnOptionByItsActionUpdatesTheInscription();
+    void buttonsArePressedThroughTheirAction();
+    void wholeInscriptionIsRead();
+    void errorBoxIsReadAndAnswered();
+    void focusFollowsTheTabOrder_data();
+    void focusFollowsTheTabOrder();
+};
+
+void TestPristupnost::everyVisibleWidgetHasANameOnEveryScreen_data()
+{
+    QTest::addColumn<int>("obrazovka");
+    QTest::newRow("jméno") << 0;
+    QTest::newRow("rok narození") << 1;
+    QTest::newRow("dvě možnosti") << 2;
+    QTest::newRow("tři možnosti") << 4;
+    QTest::newRow("nadváha") << 5;
+    QTest::newRow("čtyři možnosti") << 18;
+    QTest::newRow("závěr") << 21;
+}
+
+// A label is read as the text it shows; everything else seen has a name of its own.
+void TestPristupnost::everyVisibleWidgetHasANameOnEveryScreen()
+{
+    QFETCH(int, obrazovka);
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, obrazovka);
+
+    const QList<QAccessibleInterface *> vsechna = strom(rozhrani(okno.get()));
+    QCOMPARE(vsechna.first()->text(QAccessible::Name), u"Tervana"_s);
+    QList<QObject *> prectene;
+    for (QAccessibleInterface *i : vsechna) {
+        if (i->state().invisible)
+            continue;
+        QObject *objekt = i->object();
+        prectene << objekt;
+        const QString nazev = i->text(QAccessible::Name);
+        if (const auto *popisek = qobject_cast<QLabel *>(objekt))
+            QCOMPARE(nazev, popisek->text());
+        else if (objekt != okno->PanelEdit) // holds nothing and shows nothing
+            QVERIFY2(!nazev.trimmed().isEmpty(),
+                     qPrintable(objekt->objectName() + u" has no name"_s));
+    }
+    for (QWidget *w : okno->findChildren<QWidget *>())
+        if (w->isVisible())
+            QVERIFY2(prectene.contains(w), qPrintable(w->objectName() + u" is out of reach"_s));
+}
+
+void TestPristupnost::rolesTellWhatEachWidgetIs_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("nadpis") << u"Label1"_s << QAccessible::StaticText;
+    QTest::newRow("otázka") << u"LabelOtazka"_s << QAccessible::StaticText;
+    QTest::newRow("nápis") << u"LabelRoky"_s << QAccessible::StaticText;
+    QTest::newRow("křestní jméno") << u"Edit_krestni"_s << QAccessible::EditableText;
+    QTest::newRow("číslo") << u"Edit_vek"_s << QAccessible::EditableText;
+    QTest::newRow("dvě možnosti") << u"rb_ano"_s << QAccessible::RadioButton;
+    QTest::newRow("čtyři možnosti") << u"rb4"_s << QAccessible::RadioButton;
+    QTest::newRow(">>") << u"tl_dalsi"_s << QAccessible::Button;
+    QTest::newRow("<<") << u"tl_predchozi"_s << QAccessible::Button;
+    QTest::newRow("Konec") << u"tl_konec"_s << QAccessible::Button;
+    QTest::newRow("hrob") << u"Obr"_s << QAccessible::Graphic;
+    QTest::newRow("svíčka") << u"Plamen"_s << QAccessible::Graphic;
+    QTest::newRow("věnec") << u"Venec"_s << QAccessible::Graphic;
+}
+
+void TestPristupnost::rolesTellWhatEachWidgetIs()
+{
+    QFETCH(QString, widget);
+    QFETCH(QAccessible::Role, role);
+    const auto okno = otevriOkno();
+    QObject *objekt = okno->findChild<QObject *>(widget);
+    QVERIFY(objekt);
+    QCOMPARE(rozhrani(objekt)->role(), role);
+}
+
+void TestPristupnost::optionsReportTheirCheckedState()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 4);
+    QAccessibleInterface *const volby[] = {rozhrani(okno->rb1), rozhrani(okno->rb2),
+                                           rozhrani(okno->rb3)};
+    for (QAccessibleInterface *v : volby)
+        QVERIFY(v->state().checkable && !v->state().checked);
+    klikni(okno->rb2);
+    QCOMPARE(volby[1]->state().checked, true);
+    klikni(okno->rb3);
+    QCOMPARE(volby[1]->state().checked, false);
+    QCOMPARE(volby[2]->state().checked, true);
+}
+
+// A screen reader checks an option with its toggle action, not with a click; the
+// inscription must follow as it does after a click.
+void TestPristupnost::checkingAnOptionByItsActionUpdatesTheInscription()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 2);
+    QAccessibleActionInterface *akce = rozhrani(okno->rb_ne)->actionInterface();
+    QVERIFY(akce && akce->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    akce->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(okno->rb_ne->isChecked());
+    QCoreApplication::processEvents();
+    QCOMPARE(okno->LabelText->text(), u"Zemřela ve věku"_s);
+    QCOMPARE(okno->LabelVek->text(), u"75 let"_s);
+}
+
+void TestPristupnost::buttonsArePressedThroughTheirAction()
+{
+    const auto okno = otevriOkno();
+    napis(*okno, u"Jan"_s);
+    stiskniPres(okno->tl_dalsi);
+    QTRY_COMPARE(okno->otazka, qint16(1));
+    QTRY_VERIFY(okno->tl_predchozi->isVisible());
+    stiskniPres(okno->tl_predchozi);
+    QTRY_COMPARE(okno->otazka, qint16(0));
+
+    dojdiNa(*okno, 21);
+    QVERIFY(!rozhrani(okno->tl_konec)->state().invisible);
+    stiskniPres(okno->tl_konec);
+    QTRY_VERIFY(!okno->isVisible());
+}
+
+void TestPristupnost::wholeInscriptionIsRead()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 3);
+    // Top to bottom, as the headstone shows it: "Jan Novák" (Muž, 1970) after screen 2.
+    QCOMPARE(jmeno(okno->LabelKrestni), u"Jan"_s);
+    QCOMPARE(jmeno(okno->LabelPrijmeni), u"Novák"_s);
+    QCOMPARE(jmeno(okno->LabelRoky), u"1970 - 2042"_s);
+    QCOMPARE(jmeno(okno->LabelText), u"Zemřel ve věku"_s);
+    QCOMPARE(jmeno(okno->LabelVek), u"72 let"_s);
+    QCOMPARE(jmeno(okno->Label4), u"Spi sladce"_s);
+    // The preview is read as it changes ("Ano": +5).
+    klikni(okno->rb_ano);
+    QCOMPARE(jmeno(okno->LabelRoky), u"1970 - 2047"_s);
+    QCOMPARE(jmeno(okno->LabelVek), u"77 let"_s);
+}
+
+void TestPristupnost::errorBoxIsReadAndAnswered()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 2);
+
+    struct Precteno
+    {
+        QAccessible::Role role;
+        QString nazev, text, tlacitko;
+    };
+    std::optional<Precteno> box;
+    QTimer hlidac;
+    hlidac.setInterval(0);
+    connect(&hlidac, &QTimer::timeout, this, [&] {
+        QWidget *modalni = QApplication::activeModalWidget();
+        if (box || !modalni || !modalni->isVisible())
+            return;
+        QAccessibleInterface *i = rozhrani(modalni);
+        QAccessibleInterface *ok = nullptr;
+        for (QAccessibleInterface *dite : strom(i))
+            if (dite->role() == QAccessible::Button)
+                ok = dite;
+        box = Precteno{i->role(), i->text(QAccessible::Name), i->text(QAccessible::Value),
+                       ok ? ok->text(QAccessible::Name) : QString()};
+        if (ok)
+            ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+    hlidac.start();
+    stiskniPres(okno->tl_dalsi); // nothing chosen
+    QTRY_VERIFY(box.has_value());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QCOMPARE(box->role, QAccessible::AlertMessage);
+    QCOMPARE(box->nazev, u"Chyba"_s);
+    QCOMPARE(box->text, u"Vyberte odpověď."_s);
+    QCOMPARE(box->tlacitko, u"OK"_s);
+    QCOMPARE(okno->otazka, qint16(2));
+}
+
+void TestPristupnost::focusFollowsTheTabOrder_data()
+{
+    QTest::addColumn<int>("obrazovka");
+    QTest::addColumn<QString>("zvolena"); // the option checked first, if any
+    QTest::addColumn<QStringList>("poradi");
+    // Edit_vek stays a tab stop under the panels; an option is one only while checked.
+    QTest::newRow("jméno") << 0 << QString()
+                           << QStringList{u"Edit_krestni"_s, u"Edit_prijmeni"_s, u"tl_dalsi"_s,
+                                          u"Edit_vek"_s, u"Edit_krestni"_s};
+    QTest::newRow("rok narození") << 1 << QString()
+                                  << QStringList{u"Edit_vek"_s, u"tl_predchozi"_s, u"tl_dalsi"_s,
+                                                 u"Edit_vek"_s};
+    QTest::newRow("dvě možnosti") << 2 << u"rb_ne"_s
+                                  << QStringList{u"rb_ne"_s, u"tl_dalsi"_s, u"Edit_vek"_s,
+                                                 u"tl_predchozi"_s, u"rb_ne"_s};
+    QTest::newRow("závěr") << 21 << QString() << QStringList{u"tl_konec"_s, u"tl_konec"_s};
+}
+
+// A screen reader follows the focus; Tab takes it along the window's tab order, skipping
+// what is hidden.
+void TestPristupnost::focusFollowsTheTabOrder()
+{
+    QFETCH(int, obrazovka);
+    QFETCH(QString, zvolena);
+    QFETCH(QStringList, poradi);
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, obrazovka);
+    if (!zvolena.isEmpty())
+        klikni(najdi<QWidget>(*okno, zvolena.toLatin1().constData()));
+    najdi<QWidget>(*okno, poradi.first().toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface *const okenni = rozhrani(okno.get());
+    for (qsizetype krok = 0; krok < poradi.size(); ++krok) {
+        if (krok > 0)
+            stiskni(*okno, Qt::Key_Tab);
+        QWidget *const cil = najdi<QWidget>(*okno, poradi[krok].toLatin1().constData());
+        QCOMPARE(QApplication::focusWidget(), cil);
+        QVERIFY(okenni->focusChild() && okenni->focusChild()->object() == cil);
+        QVERIFY(rozhrani(cil)->state().focused);
+    }
+}
+
+QTEST_MAIN(TestPristupnost)
+#include "tst_pristupnost.moc"
