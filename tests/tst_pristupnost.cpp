@@ -51,6 +51,7 @@ private slots:
     void everyVisibleWidgetHasANameOnEveryScreen();
     void rolesTellWhatEachWidgetIs_data();
     void rolesTellWhatEachWidgetIs();
+    void numberFieldIsNamedByTheQuestion();
     void optionsReportTheirCheckedState();
     void checkingAnOptionByItsActionUpdatesTheInscription();
     void buttonsArePressedThroughTheirAction();
@@ -126,6 +127,15 @@ void TestPristupnost::rolesTellWhatEachWidgetIs()
     QObject *objekt = okno->findChild<QObject *>(widget);
     QVERIFY(objekt);
     QCOMPARE(rozhrani(objekt)->role(), role);
+}
+
+void TestPristupnost::numberFieldIsNamedByTheQuestion()
+{
+    const auto okno = otevriOkno();
+    for (int obrazovka : {1, 5}) {
+        dojdiNa(*okno, obrazovka);
+        QCOMPARE(rozhrani(okno->Edit_vek)->text(QAccessible::Name), okno->LabelOtazka->text());
+    }
 }
 
 void TestPristupnost::optionsReportTheirCheckedState()
