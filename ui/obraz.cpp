@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -15,24 +16,58 @@ namespace {
     throw std::runtime_error(QStringLiteral("Nelze načíst obrázek „%1“.").arg(nazev).toStdString());
 }
 
+constexpr int hlavickaSouboru = 14, hlavickaInfo = 40;
+
+template <typename T> T precti(const QByteArray &data, qsizetype kde)
+{
+    return qFromLittleEndian<T>(data.constData() + kde);
+}
+
+// The number of palette entries a bitmap with this information header carries.
+quint64 barevPalety(const QByteArray &data, qsizetype info)
+{
+    const quint16 bitu = precti<quint16>(data, info + 14);
+    const quint32 barev = precti<quint32>(data, info + 32);
+    return barev == 0 && bitu <= 8 ? 1u << bitu : barev;
+}
+
 // A bare DIB gets the 14-byte file header that Qt's BMP reader expects in front of it.
 QByteArray sHlavickouSouboru(const QByteArray &dib)
 {
-    constexpr int hlavickaSouboru = 14, hlavickaInfo = 40;
-    const auto *data = reinterpret_cast<const uchar *>(dib.constData());
-    const quint16 bitu = qFromLittleEndian<quint16>(data + 14);
-    quint32 barev = qFromLittleEndian<quint32>(data + 32);
-    if (barev == 0 && bitu <= 8)
-        barev = 1u << bitu;
-    const quint32 posun = hlavickaSouboru + hlavickaInfo + 4 * barev;
-
+    const quint64 posun = hlavickaSouboru + hlavickaInfo + 4 * barevPalety(dib, 0);
     QByteArray soubor(hlavickaSouboru, '\0');
     auto *h = reinterpret_cast<uchar *>(soubor.data());
     h[0] = 'B';
     h[1] = 'M';
     qToLittleEndian<quint32>(quint32(hlavickaSouboru + dib.size()), h + 2);
-    qToLittleEndian<quint32>(posun, h + 10);
+    qToLittleEndian<quint32>(quint32(qMin<quint64>(posun, 0xffffffffu)), h + 10);
     return soubor + dib;
+}
+
+// Qt's reader takes a bitmap whose pixels are cut short or whose offsets point past the
+// data, and makes up what is missing; the program's pictures are whole, uncompressed
+// bitmaps, so anything else is damage.
+bool jeCelaBitmapa(const QByteArray &soubor)
+{
+    if (soubor.size() < hlavickaSouboru + hlavickaInfo || !soubor.startsWith("BM"))
+        return false;
+    const qsizetype info = hlavickaSouboru;
+    const quint32 velikostInfo = precti<quint32>(soubor, info);
+    const qint32 sirka = precti<qint32>(soubor, info + 4);
+    const qint32 vyska = precti<qint32>(soubor, info + 8);
+    const quint16 bitu = precti<quint16>(soubor, info + 14);
+    const quint32 komprese = precti<quint32>(soubor, info + 16);
+    const quint64 barev = barevPalety(soubor, info);
+    const quint64 posun = precti<quint32>(soubor, 10);
+    if (velikostInfo < hlavickaInfo || sirka <= 0 || vyska == 0 || vyska == std::numeric_limits<qint32>::min() ||
+        komprese != 0 || barev > 256)
+        return false;
+    if (bitu != 1 && bitu != 4 && bitu != 8 && bitu != 24 && bitu != 32)
+        return false;
+    const quint64 radek = (quint64(sirka) * bitu + 31) / 32 * 4;
+    const quint64 pixely = radek * quint64(qAbs(qint64(vyska)));
+    const quint64 paleta = bitu <= 8 ? 4 * barev : 0;
+    return posun >= hlavickaSouboru + velikostInfo + paleta && posun + pixely <= quint64(soubor.size());
 }
 
 // A screen reader announces a picture as a picture, by its accessible name.
@@ -51,8 +86,10 @@ QImage nactiBitmapu(const QString &nazev)
     if (!soubor.open(QIODevice::ReadOnly))
         nelzeNacist(nazev);
     QByteArray data = soubor.readAll();
-    if (data.size() >= 40 && qFromLittleEndian<quint32>(data.constData()) == 40)
+    if (data.size() >= hlavickaInfo && precti<quint32>(data, 0) == hlavickaInfo)
         data = sHlavickouSouboru(data);
+    if (!jeCelaBitmapa(data))
+        nelzeNacist(nazev);
     QImage obraz = QImage::fromData(data, "BMP");
     if (obraz.isNull())
         nelzeNacist(nazev);

@@ -1,6 +1,8 @@
 #include "ui/pisma.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 
 #include <stdexcept>
@@ -16,7 +18,13 @@ void zaregistrujPisma()
     for (const char *soubor : {":/pisma/LiberationSans-Regular.ttf", ":/pisma/LiberationSans-Bold.ttf",
                                ":/pisma/LiberationSerif-Regular.ttf",
                                ":/pisma/EBGaramond12-Regular.otf", ":/pisma/LinLibertine_R.otf"}) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(soubor)) < 0)
+        // Stored uncompressed, a font is read where it lies in the program, not copied.
+        const QResource zdroj(QString::fromLatin1(soubor));
+        const QByteArray data =
+            zdroj.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char *>(zdroj.data()), zdroj.size())
+                : zdroj.uncompressedData();
+        if (!zdroj.isValid() || QFontDatabase::addApplicationFontFromData(data) < 0)
             throw std::runtime_error(std::string("Nelze načíst písmo „") + soubor + "“.");
     }
     hotovo = true;

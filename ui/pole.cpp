@@ -15,6 +15,9 @@ public:
             if (znak.category() == QChar::Other_Control || znak == QChar::LineSeparator ||
                 znak == QChar::ParagraphSeparator)
                 znak = u' ';
+        // The length limit counts UTF-16 units and may cut a character in two.
+        if (!text.isEmpty() && text.back().isHighSurrogate())
+            text.chop(1);
         return Acceptable;
     }
 };

@@ -1,0 +1,140 @@
+// The candle on the closing screen: the process's CPU time per second of flickering, and
+// what each tick repaints (only the flame's rectangle should be). For comparison the same
+// window idle for half that time on screen 20, where no timer runs.
+//
+// Prints: <name> <figure> <unit> <median> <min> <max>, over the runs.
+
+#include "beh.h"
+#include "ui/obraz.h"
+
+#include <QEventLoop>
+#include <QPaintEvent>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+double cpuMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(r.ru_utime) + ms(r.ru_stime);
+}
+
+void cekej(int ms)
+{
+    QEventLoop smycka;
+    QTimer::singleShot(ms, &smycka, &QEventLoop::quit);
+    smycka.exec();
+}
+
+// Every paint event of the window and its children, per tick of the candle's timer.
+class Prekresleni : public QObject
+{
+public:
+    explicit Prekresleni(THlOkno &okno_) : okno(okno_)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(okno.Casovac, &QTimer::timeout, this, [this] { tiky.push_back({}); });
+    }
+
+    struct Tik
+    {
+        int udalosti = 0;
+        QRegion oblast; // in the window's coordinates
+        std::set<QString> widgety;
+    };
+    std::vector<Tik> tiky;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() == QEvent::Paint && !tiky.empty() && objekt->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(objekt);
+            if (w == &okno || okno.isAncestorOf(w)) {
+                Tik &tik = tiky.back();
+                ++tik.udalosti;
+                tik.oblast += static_cast<QPaintEvent *>(udalost)->region().translated(
+                    w->mapTo(&okno, QPoint()));
+                tik.widgety.insert(w->objectName());
+            }
+        }
+        return false;
+    }
+
+private:
+    THlOkno &okno;
+};
+
+void vypis(const char *nazev, const char *jednotka, std::vector<double> v)
+{
+    if (v.empty()) return;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    std::printf("plamen\t%s\t%s\t%.3f\t%.3f\t%.3f\n", nazev, jednotka, median, v.front(), v.back());
+}
+
+} // namespace
+
+int main(int, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int sekund =
+        std::getenv("TERVANA_PLAMEN_S") ? std::atoi(std::getenv("TERVANA_PLAMEN_S")) : 10;
+    const int behu = 3;
+    int jenNazev = 1;
+    QApplication aplikace(jenNazev, argv);
+
+    std::vector<double> klid, plamen, tikuZaSekundu, udalostiNaTik, pixeluNaTik, pixeluMimo;
+    std::set<QString> widgety;
+    for (int beh = 0; beh < behu; ++beh) {
+        const auto okno = bench::otevriOkno();
+        bench::dojdiNa(*okno, 20);
+        cekej(500);
+        double pred = cpuMs();
+        cekej(sekund * 500);
+        klid.push_back((cpuMs() - pred) / (sekund / 2.0));
+
+        bench::klikni(okno->rb_ano);
+        bench::klikni(okno->tl_dalsi);
+        cekej(1000); // the first ticks build the frame names and warm the caches
+        Prekresleni prekresleni(*okno);
+        pred = cpuMs();
+        cekej(sekund * 1000);
+        plamen.push_back((cpuMs() - pred) / sekund);
+        // The last tick may not have been painted yet.
+        const size_t tiku = prekresleni.tiky.size() > 1 ? prekresleni.tiky.size() - 1 : 0;
+        tikuZaSekundu.push_back(double(tiku) / sekund);
+        const QRect ramec = okno->Plamen->geometry();
+        for (size_t i = 0; i < tiku; ++i) {
+            const auto &tik = prekresleni.tiky[i];
+            udalostiNaTik.push_back(tik.udalosti);
+            const auto pixelu = [](const QRegion &r) {
+                double n = 0;
+                for (const QRect &o : r)
+                    n += double(o.width()) * o.height();
+                return n;
+            };
+            pixeluNaTik.push_back(pixelu(tik.oblast));
+            pixeluMimo.push_back(pixelu(tik.oblast.subtracted(ramec)));
+            widgety.insert(tik.widgety.begin(), tik.widgety.end());
+        }
+    }
+    vypis("cpu_idle_screen20", "ms/s", klid);
+    vypis("cpu_flickering", "ms/s", plamen);
+    vypis("ticks", "1/s", tikuZaSekundu);
+    vypis("paint_events_per_tick", "events", udalostiNaTik);
+    vypis("painted_pixels_per_tick", "px", pixeluNaTik);
+    vypis("painted_outside_flame", "px", pixeluMimo);
+    QStringList jmena(widgety.begin(), widgety.end());
+    std::fprintf(stderr, "painted per tick: %s (the flame's rectangle is %d px)\n",
+                 qPrintable(jmena.join(u", ")), 9 * 21);
+    return 0;
+}
