@@ -57,7 +57,7 @@ void THlOkno::Prepocitej()
 
 bool THlOkno::KontrolaVyberu()
 {
-    for (const TVolba *volba : {rb_ano, rb_ne, rb1, rb2, rb3, rb4}) {
+    for (const TVolba *volba : volby()) {
         if (!volba->isChecked())
             continue;
         // An option under the four-choice panel can still be checked from the keyboard;

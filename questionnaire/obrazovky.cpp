@@ -163,7 +163,7 @@ void THlOkno::ZobrazOtazku()
 
 void THlOkno::ZrusVyber()
 {
-    for (TVolba *volba : {rb_ano, rb_ne, rb1, rb2, rb3, rb4})
+    for (TVolba *volba : volby())
         volba->odskrtni();
 }
 

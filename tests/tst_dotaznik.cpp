@@ -389,7 +389,7 @@ void TestDotaznik::badOverweight()
     QCOMPARE(okno->vysledek, v);
     QCOMPARE(okno->odpovedi, kody);
     QCOMPARE(okno->rok_narozeni, 1970);
-    for (TVolba *volba : {okno->rb_ano, okno->rb_ne, okno->rb1, okno->rb2, okno->rb3, okno->rb4})
+    for (TVolba *volba : okno->volby())
         QVERIFY(!volba->isChecked());
     // The tombstone carries the band of the overweight that stands.
     QCOMPARE(okno->prubezny, v);

@@ -246,7 +246,7 @@ void TestOkno::everyQuestionAndCaptionFits()
         QVERIFY2(potreba.height() <= 49 && potreba.height() <= 3 * radek.lineSpacing(),
                  qPrintable(okno->LabelOtazka->text()));
         QVERIFY(okno->LabelOtazka->heightForWidth(297) <= 49);
-        for (TVolba *volba : {okno->rb_ano, okno->rb_ne, okno->rb1, okno->rb2, okno->rb3, okno->rb4}) {
+        for (TVolba *volba : okno->volby()) {
             QStyleOptionButton moznost;
             moznost.initFrom(volba);
             const QRect popisek =
@@ -383,13 +383,13 @@ void TestOkno::uncheckingRaisesNothing()
     klikni(okno->rb2);
     okno->rb_ne->setChecked(true);
     std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (TVolba *volba : {okno->rb_ano, okno->rb_ne, okno->rb1, okno->rb2, okno->rb3, okno->rb4}) {
+    for (TVolba *volba : okno->volby()) {
         spies.push_back(std::make_unique<QSignalSpy>(volba, &TVolba::zvolena));
         spies.push_back(std::make_unique<QSignalSpy>(volba, &QAbstractButton::clicked));
     }
     const QString roky = okno->LabelRoky->text();
     okno->ZrusVyber();
-    for (TVolba *volba : {okno->rb_ano, okno->rb_ne, okno->rb1, okno->rb2, okno->rb3, okno->rb4})
+    for (TVolba *volba : okno->volby())
         QVERIFY2(!volba->isChecked(), qPrintable(volba->objectName()));
     for (const auto &spy : spies)
         QCOMPARE(spy->count(), 0);
@@ -445,7 +445,7 @@ void TestOkno::optionIsATabStopOnlyWhileChecked()
         return navstivene;
     };
     auto navstivene = obehniTab();
-    for (TVolba *volba : {okno->rb_ano, okno->rb_ne, okno->rb1, okno->rb2, okno->rb3, okno->rb4})
+    for (TVolba *volba : okno->volby())
         QVERIFY2(!navstivene.contains(volba), qPrintable(volba->objectName()));
     QVERIFY(navstivene.contains(okno->tl_predchozi));
     // Edit_vek lies under the option panel but stays a tab stop.

@@ -55,7 +55,7 @@ THlOkno::THlOkno(QWidget *vlastnik)
     const auto obsluha = [this](void (THlOkno::*metoda)()) {
         return [this, metoda] { obsluz([&] { (this->*metoda)(); }); };
     };
-    for (TVolba *volba : {rb_ano, rb_ne, rb1, rb2, rb3, rb4})
+    for (TVolba *volba : volby())
         connect(volba, &TVolba::zvolena, this, obsluha(&THlOkno::PredbezneVyhodnot));
     connect(tl_dalsi, &QPushButton::clicked, this, obsluha(&THlOkno::tl_dalsiClick));
     connect(Edit_vek, &QLineEdit::textChanged, this, obsluha(&THlOkno::Edit_vekChange));

@@ -78,6 +78,9 @@ public:
     qint32 sirka_prijmeni = 0;
     const char *vyzva = "Vyberte odpověď.";
 
+    // The six options in the order they are asked and unchecked.
+    [[nodiscard]] std::array<TVolba *, 6> volby() const { return {rb_ano, rb_ne, rb1, rb2, rb3, rb4}; }
+
     // Event handlers.
     void PredbezneVyhodnot();
     void tl_dalsiClick();
