@@ -3,6 +3,7 @@
 #include "pomocnik.h"
 #include "ui/obraz.h"
 
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QSignalSpy>
 
@@ -90,12 +91,14 @@ void TestZaver::framesFollowEachOtherFromTheFirstTick()
 {
     const auto okno = otevriOkno();
     dojdiNa(*okno, 21);
+    QElapsedTimer odZacatku;
+    odZacatku.start();
     QSignalSpy tiky(okno->Casovac, &QTimer::timeout);
-    QTest::qWait(100);
-    QCOMPARE(tiky.count(), 0);
-    QCOMPARE(okno->Plamen->obrazek(), u":/obrazky/Plamen.bmp"_s);
+    QCOMPARE(okno->Plamen->obrazek(), u":/obrazky/Plamen.bmp"_s); // unlit until the first tick
     for (int tik = 0; tik < 7; ++tik) {
-        QVERIFY(tiky.wait(1000));
+        QVERIFY(tiky.wait(2000));
+        if (tik == 0) // a coarse timer may fire up to 5 % early, a busy machine only later
+            QVERIFY2(odZacatku.elapsed() >= 190, qPrintable(QString::number(odZacatku.elapsed())));
         QCOMPARE(okno->Plamen->obrazek(), snimky[tik % 3]);
         QCOMPARE(okno->Plamen->size(), QSize(9, 21));
     }
