@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-
 #include <memory>
 
 void ukazVyjimku(const std::exception &chyba) noexcept

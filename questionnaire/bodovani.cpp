@@ -2,9 +2,8 @@
 
 #include "questionnaire/cislo.h"
 #include "ui/okno.h"
-#include "ui/volba.h"
-
 #include "ui/pole.h"
+#include "ui/volba.h"
 
 #include <algorithm>
 #include <limits>
@@ -66,10 +65,8 @@ void THlOkno::ZapisOdpoved()
         prubezny += rokyNadvahy(nadvaha);
     } else {
         for (const Volba &volba : volbyObrazovky(otazka)) {
-            if (!(this->*volba.moznost)->isChecked())
-                continue;
-            if (volba.obrazovka == 2)
-                muz = volba.kod == 0;
+            if (!(this->*volba.moznost)->isChecked()) continue;
+            if (volba.obrazovka == 2) muz = volba.kod == 0;
             odpovedi[volba.obrazovka] = volba.kod;
             prubezny += volba.roky;
             break;
@@ -118,8 +115,7 @@ void THlOkno::VratOdpoved()
         return;
     }
     for (const Volba &volba : volbyObrazovky(otazka)) {
-        if (volba.kod != odpovedi[otazka])
-            continue;
+        if (volba.kod != odpovedi[otazka]) continue;
         vysledek -= volba.roky;
         (this->*volba.moznost)->setChecked(true);
         return;

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <charconv>
 
 qint32 prevedNaCislo(QStringView text)
@@ -13,8 +12,7 @@ qint32 prevedNaCislo(QStringView text)
     while (zacatek != konec && *zacatek == ' ')
         ++zacatek;
     // from_chars takes a minus but no plus; one sign of either kind is allowed.
-    if (konec - zacatek > 1 && *zacatek == '+' && zacatek[1] != '-')
-        ++zacatek;
+    if (konec - zacatek > 1 && *zacatek == '+' && zacatek[1] != '-') ++zacatek;
     qint32 hodnota = 0;
     const auto [kde, chyba] = std::from_chars(zacatek, konec, hodnota);
     if (chyba != std::errc{} || kde != konec)

@@ -2,7 +2,6 @@
 
 #include <QStringView>
 #include <QtGlobal>
-
 #include <stdexcept>
 
 // The conversion error of a number that cannot be read.

@@ -8,15 +8,13 @@
 
 void THlOkno::tl_dalsiClick()
 {
-    if (otazka == 0)
-        UlozJmeno();
+    if (otazka == 0) UlozJmeno();
     if (otazka != 0 && otazka != 1 && otazka != 5 && !KontrolaVyberu()) {
         // The box has been shown and the index lowered: straight on to the next screen,
         // which is this one again.
     } else {
         // Both read the index afresh: a rejected overweight has stepped it back to 4.
-        if (otazka == 5)
-            Prepocitej();
+        if (otazka == 5) Prepocitej();
         prubezny = vysledek;
         ZapisOdpoved();
         vysledek = prubezny;
@@ -38,8 +36,7 @@ void THlOkno::tl_predchoziClick()
         // raise a box and leave the user on screen 4 with that screen's answer counted.
         Edit_vek->setText(QString::number(nadvaha));
     }
-    if (otazka != 1)
-        Prepocitej();
+    if (otazka != 1) Prepocitej();
     ZobrazOtazku();
 }
 
@@ -58,13 +55,11 @@ void THlOkno::Prepocitej()
 bool THlOkno::KontrolaVyberu()
 {
     for (const TVolba *volba : volby()) {
-        if (!volba->isChecked())
-            continue;
+        if (!volba->isChecked()) continue;
         // An option under the four-choice panel can still be checked from the keyboard;
         // it is no answer to this screen and would leave the screen without a code.
         for (const Volba &moznost : volbyObrazovky(otazka))
-            if (this->*moznost.moznost == volba)
-                return true;
+            if (this->*moznost.moznost == volba) return true;
     }
     OhlasChybu(vyzva);
     return false;

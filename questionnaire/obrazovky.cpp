@@ -19,7 +19,9 @@ void THlOkno::FormShow()
 
 void THlOkno::ZobrazOtazku()
 {
-    const auto otazkou = [this](const char *text) { LabelOtazka->setText(QString::fromUtf8(text)); };
+    const auto otazkou = [this](const char *text) {
+        LabelOtazka->setText(QString::fromUtf8(text));
+    };
     const auto dvojice = [this](const char *ano, const char *ne) {
         rb_ano->setText(QString::fromUtf8(ano));
         rb_ne->setText(QString::fromUtf8(ne));

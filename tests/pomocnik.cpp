@@ -2,9 +2,7 @@
 
 #include <QDate>
 #include <QLabel>
-
 #include <array>
-
 
 TVolba *volbaSPopiskem(THlOkno &okno, const QString &popisek)
 {
@@ -12,8 +10,7 @@ TVolba *volbaSPopiskem(THlOkno &okno, const QString &popisek)
     const auto volby = ctyri ? std::vector<TVolba *>{okno.rb1, okno.rb2, okno.rb3, okno.rb4}
                              : std::vector<TVolba *>{okno.rb_ano, okno.rb_ne};
     for (TVolba *volba : volby)
-        if (volba->isVisible() && volba->text() == popisek)
-            return volba;
+        if (volba->isVisible() && volba->text() == popisek) return volba;
     return nullptr;
 }
 
@@ -22,15 +19,14 @@ Obsah obsah(const THlOkno &okno)
     Obsah o;
     o.otazka = okno.LabelOtazka->text();
     o.jmena = okno.Panel1->isVisible();
-    o.cislo = okno.Edit_vek->isVisible() && !okno.Panel1->isVisible() &&
-              !okno.PanelRadio1->isVisible();
+    o.cislo =
+        okno.Edit_vek->isVisible() && !okno.Panel1->isVisible() && !okno.PanelRadio1->isVisible();
     if (okno.PanelRadio1->isVisible()) {
         const auto volby = okno.PanelRadio4->isVisible()
                                ? std::vector<TVolba *>{okno.rb1, okno.rb2, okno.rb3, okno.rb4}
                                : std::vector<TVolba *>{okno.rb_ano, okno.rb_ne};
         for (const TVolba *volba : volby)
-            if (volba->isVisible())
-                o.moznosti << volba->text();
+            if (volba->isVisible()) o.moznosti << volba->text();
     }
     o.predchozi = okno.tl_predchozi->isVisible();
     o.dalsi = okno.tl_dalsi->isVisible();
@@ -46,36 +42,108 @@ Obsah ocekavanyObsah(int obrazovka)
         std::array<Obsah, 22> o;
         o[0] = {otazka("   Zadejte jméno a příjmení"), true, false, {}, false, true, false};
         o[1] = {otazka("1. Zadejte rok narození (1850 až %1)"), false, true, {}, true, true, false};
-        o[2] = {otazka("2. Zadejte vaše pohlaví"), false, false, {u"Muž"_s, u"Žena"_s}, true, true, false};
+        o[2] = {otazka("2. Zadejte vaše pohlaví"),
+                false,
+                false,
+                {u"Muž"_s, u"Žena"_s},
+                true,
+                true,
+                false};
         o[3] = {otazka("3. Jste ženatý / jste vdaná?"), false, false, anoNe, true, true, false};
-        o[4] = {otazka("4. Bydlíte v obci s"), false, false,
-                {u"Více než 1 mil. obyvatel"_s, u"10 tis. až 1 mil. obyvatel"_s, u"Méně než 10 tis. obyvateli"_s},
-                true, true, false};
+        o[4] = {otazka("4. Bydlíte v obci s"),
+                false,
+                false,
+                {u"Více než 1 mil. obyvatel"_s, u"10 tis. až 1 mil. obyvatel"_s,
+                 u"Méně než 10 tis. obyvateli"_s},
+                true,
+                true,
+                false};
         o[5] = {otazka("5. Zadejte vaši nadváhu"), false, true, {}, true, true, false};
-        o[6] = {otazka("6. Jsou všichni vaši prarodiče starší 80 let?"), false, false, anoNe, true, true, false};
-        o[7] = {otazka("7. Zemřel některý z vašich rodičů na onemocnění srdce před 50. rokem věku?"), false, false, anoNe, true, true, false};
-        o[8] = {otazka("8. Onemocněl některý z vašich rodičů nebo sourozenců rakovinou, onemocněním srdce nebo cukrovkou?"), false, false, anoNe, true, true, false};
+        o[6] = {otazka("6. Jsou všichni vaši prarodiče starší 80 let?"),
+                false,
+                false,
+                anoNe,
+                true,
+                true,
+                false};
+        o[7] = {
+            otazka("7. Zemřel některý z vašich rodičů na onemocnění srdce před 50. rokem věku?"),
+            false,
+            false,
+            anoNe,
+            true,
+            true,
+            false};
+        o[8] = {otazka("8. Onemocněl některý z vašich rodičů nebo sourozenců rakovinou, "
+                       "onemocněním srdce nebo cukrovkou?"),
+                false,
+                false,
+                anoNe,
+                true,
+                true,
+                false};
         o[9] = {otazka("9. Máte vysokoškolské vzdělání?"), false, false, anoNe, true, true, false};
         o[10] = {otazka("10. Máte vědecký titul?"), false, false, anoNe, true, true, false};
         o[11] = {otazka("11. Jste pracovně činný(á)?"), false, false, anoNe, true, true, false};
-        o[12] = {otazka("12. Pracujete duševně nebo fyzicky?"), false, false, {u"Duševně"_s, u"Fyzicky"_s}, true, true, false};
-        o[13] = {otazka("13. Jak byste popsal(a) svůj charakter?"), false, false,
-                 {u"Vznětlivý(á), podrážděný(á)"_s, u"Klidný(á), snášenlivý(á)"_s, u"Jiný(á)"_s}, true, true, false};
-        o[14] = {otazka("14. Cítíte se šťastný(á)?"), false, false, {u"Šťastný(á)"_s, u"Nešťastný(á)"_s, u"Jiný(á)"_s}, true, true, false};
-        o[15] = {otazka("15. Platil(a) jste někdy pokutu za nepřiměřenou rychlost nebo nesprávné předjíždění?"), false, false, anoNe, true, true, false};
-        o[16] = {otazka("16. Spíte více než 10 hodin denně?"), false, false, anoNe, true, true, false};
-        o[17] = {otazka("17. Jak často sportujete?"), false, false, {u"5x týdně a více"_s, u"2-3x týdně"_s, u"Zřídka"_s}, true, true, false};
-        o[18] = {otazka("18. Kolik cigaret kouříte denně?"), false, false,
-                 {u"Více než 40 cigaret denně"_s, u"20-40 cigaret denně"_s, u"Méně než 20 cigaret denně"_s, u"Jsem nekuřák"_s},
-                 true, true, false};
+        o[12] = {otazka("12. Pracujete duševně nebo fyzicky?"),
+                 false,
+                 false,
+                 {u"Duševně"_s, u"Fyzicky"_s},
+                 true,
+                 true,
+                 false};
+        o[13] = {otazka("13. Jak byste popsal(a) svůj charakter?"),
+                 false,
+                 false,
+                 {u"Vznětlivý(á), podrážděný(á)"_s, u"Klidný(á), snášenlivý(á)"_s, u"Jiný(á)"_s},
+                 true,
+                 true,
+                 false};
+        o[14] = {otazka("14. Cítíte se šťastný(á)?"),
+                 false,
+                 false,
+                 {u"Šťastný(á)"_s, u"Nešťastný(á)"_s, u"Jiný(á)"_s},
+                 true,
+                 true,
+                 false};
+        o[15] = {otazka("15. Platil(a) jste někdy pokutu za nepřiměřenou rychlost nebo nesprávné "
+                        "předjíždění?"),
+                 false,
+                 false,
+                 anoNe,
+                 true,
+                 true,
+                 false};
+        o[16] = {
+            otazka("16. Spíte více než 10 hodin denně?"), false, false, anoNe, true, true, false};
+        o[17] = {otazka("17. Jak často sportujete?"),
+                 false,
+                 false,
+                 {u"5x týdně a více"_s, u"2-3x týdně"_s, u"Zřídka"_s},
+                 true,
+                 true,
+                 false};
+        o[18] = {otazka("18. Kolik cigaret kouříte denně?"),
+                 false,
+                 false,
+                 {u"Více než 40 cigaret denně"_s, u"20-40 cigaret denně"_s,
+                  u"Méně než 20 cigaret denně"_s, u"Jsem nekuřák"_s},
+                 true,
+                 true,
+                 false};
         o[19] = {otazka("19. Pijete pravidelně alkohol?"), false, false, anoNe, true, true, false};
-        o[20] = {otazka("20. Navštěvujete pravidelně svého lékaře?"), false, false, anoNe, true, true, false};
+        o[20] = {otazka("20. Navštěvujete pravidelně svého lékaře?"),
+                 false,
+                 false,
+                 anoNe,
+                 true,
+                 true,
+                 false};
         o[21] = {otazka("         Život je boj"), false, false, {}, false, false, true};
         return o;
     }();
     Obsah o = obrazovky.at(obrazovka);
-    if (obrazovka == 1)
-        o.otazka = o.otazka.arg(QDate::currentDate().year());
+    if (obrazovka == 1) o.otazka = o.otazka.arg(QDate::currentDate().year());
     return o;
 }
 
@@ -99,8 +167,7 @@ void dojdiNa(THlOkno &okno, int cil)
         }
         const int pred = okno.otazka;
         dalsi(okno);
-        if (okno.otazka != pred + 1)
-            qFatal("could not step on from screen %d", pred);
+        if (okno.otazka != pred + 1) qFatal("could not step on from screen %d", pred);
     }
 }
 
@@ -143,8 +210,7 @@ const std::vector<Odpoved> ocekavaneOdpovedi = {
 int ocekavaneRokyOdpovedi(int obrazovka, int kod)
 {
     for (const Odpoved &o : ocekavaneOdpovedi)
-        if (o.obrazovka == obrazovka && o.kod == kod)
-            return o.roky;
+        if (o.obrazovka == obrazovka && o.kod == kod) return o.roky;
     qFatal("no answer %d on screen %d", kod, obrazovka);
 }
 

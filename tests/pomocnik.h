@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 #include <vector>
 
@@ -36,10 +35,9 @@ public:
         casovac.setInterval(0);
         QObject::connect(&casovac, &QTimer::timeout, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            boxy.push_back({box->windowTitle(), box->icon(), box->text(),
-                            int(box->buttons().size())});
+            if (!box || !box->isVisible()) return;
+            boxy.push_back(
+                {box->windowTitle(), box->icon(), box->text(), int(box->buttons().size())});
             box->buttons().first()->click();
         });
         casovac.start();
@@ -56,16 +54,14 @@ inline std::unique_ptr<THlOkno> otevriOkno()
     auto okno = std::make_unique<THlOkno>();
     okno->show();
     QApplication::setActiveWindow(okno.get());
-    if (!QTest::qWaitForWindowActive(okno.get()))
-        qWarning("the window did not become active");
+    if (!QTest::qWaitForWindowActive(okno.get())) qWarning("the window did not become active");
     return okno;
 }
 
 template <typename W> W *najdi(const THlOkno &okno, const char *jmeno)
 {
     auto *w = okno.findChild<W *>(QString::fromLatin1(jmeno));
-    if (!w)
-        qFatal("no widget %s", jmeno);
+    if (!w) qFatal("no widget %s", jmeno);
     return w;
 }
 
@@ -91,18 +87,28 @@ inline void napis(QWidget *w, const QString &text)
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(znak), Qt::NoModifier);
     }
 }
-inline void napis(THlOkno &okno, const QString &text) { napis(sFokusem(okno), text); }
+inline void napis(THlOkno &okno, const QString &text)
+{
+    napis(sFokusem(okno), text);
+}
 
 // A user's click; a hidden widget cannot be clicked, so asking for it is a fault of the test.
 inline void klikni(QWidget *w)
 {
     if (!w || !w->isVisible())
-        qFatal("click on a widget that cannot be seen: %s", w ? qPrintable(w->objectName()) : "none");
+        qFatal("click on a widget that cannot be seen: %s",
+               w ? qPrintable(w->objectName()) : "none");
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
-inline void dalsi(THlOkno &okno) { klikni(okno.tl_dalsi); }
-inline void predchozi(THlOkno &okno) { klikni(okno.tl_predchozi); }
+inline void dalsi(THlOkno &okno)
+{
+    klikni(okno.tl_dalsi);
+}
+inline void predchozi(THlOkno &okno)
+{
+    klikni(okno.tl_predchozi);
+}
 
 // The option that carries `popisek` on the current screen, among the options a user can see.
 TVolba *volbaSPopiskem(THlOkno &okno, const QString &popisek);
@@ -111,12 +117,12 @@ TVolba *volbaSPopiskem(THlOkno &okno, const QString &popisek);
 struct Obsah
 {
     QString otazka;
-    bool jmena = false;      // the name panel
-    bool cislo = false;      // the number field, with both panels hidden
-    QStringList moznosti;    // captions of the options that can be seen, top to bottom
-    bool predchozi = false;  // "<<"
-    bool dalsi = false;      // ">>"
-    bool konec = false;      // "Konec"
+    bool jmena = false;     // the name panel
+    bool cislo = false;     // the number field, with both panels hidden
+    QStringList moznosti;   // captions of the options that can be seen, top to bottom
+    bool predchozi = false; // "<<"
+    bool dalsi = false;     // ">>"
+    bool konec = false;     // "Konec"
 
     bool operator==(const Obsah &) const = default;
 };

@@ -33,9 +33,10 @@ private slots:
     void rejectsEverythingElse_data()
     {
         QTest::addColumn<QString>("text");
-        for (const char *spatne : {"", " ", "12 ", "1 2", "abc", "12a", "-", "+", "+-5", "-+5",
-                                   "--5", "- 5", "0x1A", "$1A", "1e3", "1.5", "1,5", "2147483648",
-                                   "-2147483649", "99999999999", "\t12", "12\n", "١٢"})
+        for (const char *spatne :
+             {"",    " ",          "12 ",         "1 2",         "abc",  "12a",  "-",   "+",
+              "+-5", "-+5",        "--5",         "- 5",         "0x1A", "$1A",  "1e3", "1.5",
+              "1,5", "2147483648", "-2147483649", "99999999999", "\t12", "12\n", "١٢"})
             QTest::newRow(spatne) << QString::fromUtf8(spatne);
         QTest::newRow("unicode minus") << QString::fromUtf8("−5");
         QTest::newRow("fullwidth digits") << QString::fromUtf8("１２");

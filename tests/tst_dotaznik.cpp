@@ -8,16 +8,17 @@
 
 namespace {
 
-
 void zvol(THlOkno &okno, const char *popisek)
 {
     TVolba *volba = volbaSPopiskem(okno, QString::fromUtf8(popisek));
-    if (!volba)
-        qFatal("no visible option \"%s\" on screen %d", popisek, okno.otazka);
+    if (!volba) qFatal("no visible option \"%s\" on screen %d", popisek, okno.otazka);
     klikni(volba);
 }
 
-QString rok(int r) { return QString::number(r); }
+QString rok(int r)
+{
+    return QString::number(r);
+}
 
 } // namespace
 
@@ -59,9 +60,13 @@ void TestDotaznik::workedExampleEndsAt2056()
     stiskni(*okno, Qt::Key_Return);
     napis(*okno, u"1970"_s);
     stiskni(*okno, Qt::Key_Return);
-    const char *const volby[] = {"Žena", "Ano", "Méně než 10 tis. obyvateli", nullptr, "Ne", "Ne",
-                                 "Ne", "Ne", "Ne", "Ne", "Fyzicky", "Jiný(á)", "Šťastný(á)", "Ne",
-                                 "Ne", "2-3x týdně", "Jsem nekuřák", "Ne", "Ano"};
+    const char *const volby[] = {"Žena",       "Ano",          "Méně než 10 tis. obyvateli",
+                                 nullptr,      "Ne",           "Ne",
+                                 "Ne",         "Ne",           "Ne",
+                                 "Ne",         "Fyzicky",      "Jiný(á)",
+                                 "Šťastný(á)", "Ne",           "Ne",
+                                 "2-3x týdně", "Jsem nekuřák", "Ne",
+                                 "Ano"};
     for (const char *volba : volby) {
         if (volba)
             zvol(*okno, volba);
@@ -105,8 +110,7 @@ void TestDotaznik::everyOptionStoresItsCodeAndYears()
     QCOMPARE(okno->odpovedi[obrazovka], kod);
     QCOMPARE(okno->vysledek, pred);
     QCOMPARE(okno->prubezny, pred + roky);
-    if (obrazovka == 2)
-        QCOMPARE(okno->muz, kod == 0);
+    if (obrazovka == 2) QCOMPARE(okno->muz, kod == 0);
     dalsi(*okno);
     QCOMPARE(okno->otazka, obrazovka + 1);
     QCOMPARE(okno->vysledek, pred + roky);
@@ -118,7 +122,9 @@ void TestDotaznik::overweightBands_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("kg");
     QTest::addColumn<int>("roky");
-    const auto r = [](const char *text, int kg, int roky) { QTest::newRow(text) << QString::fromLatin1(text) << kg << roky; };
+    const auto r = [](const char *text, int kg, int roky) {
+        QTest::newRow(text) << QString::fromLatin1(text) << kg << roky;
+    };
     r("0", 0, 0);
     r("5", 5, 0);
     r("6", 6, -2);
@@ -147,7 +153,8 @@ void TestDotaznik::overweightBands()
     QCOMPARE(okno->otazka, 6);
     QCOMPARE(okno->nadvaha, kg);
     QCOMPARE(okno->vysledek, pred + roky);
-    QCOMPARE(okno->LabelRoky->text(), rok(1970) + u" - "_s + rok(pred + roky)); // ">>" from 5 redraws
+    QCOMPARE(okno->LabelRoky->text(),
+             rok(1970) + u" - "_s + rok(pred + roky)); // ">>" from 5 redraws
 }
 
 void TestDotaznik::stepsBackAndForthWithoutCountingTwice_data()
@@ -158,19 +165,20 @@ void TestDotaznik::stepsBackAndForthWithoutCountingTwice_data()
     QTest::addColumn<QString>("druha");
     QTest::addColumn<int>("rokyDruhe");
     for (const Odpoved &a : ocekavaneOdpovedi) {
-        if (a.obrazovka == 20)
-            continue; // the closing screen has no way back
+        if (a.obrazovka == 20) continue; // the closing screen has no way back
         // The other option: the next one of the same screen, or its first.
         const Odpoved *b = nullptr;
         for (const Odpoved &o : ocekavaneOdpovedi)
-            if (o.obrazovka == a.obrazovka && (o.kod == a.kod + 1 || (!b && o.kod == 0 && a.kod != 0)))
+            if (o.obrazovka == a.obrazovka &&
+                (o.kod == a.kod + 1 || (!b && o.kod == 0 && a.kod != 0)))
                 b = &o;
         QTest::addRow("%d %s", a.obrazovka, a.popisek)
             << a.obrazovka << QString::fromUtf8(a.popisek) << a.roky
             << QString::fromUtf8(b->popisek) << b->roky;
     }
     const auto vaha = [](const char *a, int ra, const char *b, int rb) {
-        QTest::addRow("5 %s then %s kg", a, b) << 5 << QString::fromLatin1(a) << ra << QString::fromLatin1(b) << rb;
+        QTest::addRow("5 %s then %s kg", a, b)
+            << 5 << QString::fromLatin1(a) << ra << QString::fromLatin1(b) << rb;
     };
     vaha("0", 0, "30", -8);
     vaha("12", -2, "20", -4);
@@ -552,15 +560,26 @@ void TestDotaznik::codeCheckedOptionsPreviewHarmlessly()
 {
     const auto obycejne = otevriOkno();
     const auto hlasive = otevriOkno();
-    for (TVolba *volba : {hlasive->rb_ano, hlasive->rb_ne, hlasive->rb1, hlasive->rb2, hlasive->rb3, hlasive->rb4})
-        QObject::connect(volba, &QAbstractButton::toggled, hlasive.get(), [okno = hlasive.get()](bool zaskrtnuta) {
-            if (zaskrtnuta)
-                okno->PredbezneVyhodnot();
-        });
+    for (TVolba *volba :
+         {hlasive->rb_ano, hlasive->rb_ne, hlasive->rb1, hlasive->rb2, hlasive->rb3, hlasive->rb4})
+        QObject::connect(volba, &QAbstractButton::toggled, hlasive.get(),
+                         [okno = hlasive.get()](bool zaskrtnuta) {
+                             if (zaskrtnuta) okno->PredbezneVyhodnot();
+                         });
     const auto stav = [](const THlOkno &o) {
-        return QStringList{QString::number(o.otazka), QString::number(o.vysledek), QString::number(o.prubezny),
-                           QString::number(o.nadvaha), QString::number(o.muz), o.LabelRoky->text(), o.LabelText->text(),
-                           o.LabelVek->text(), o.Edit_vek->text(), QString::fromLatin1(reinterpret_cast<const char *>(o.odpovedi.data()), 22).toLatin1().toHex()};
+        return QStringList{
+            QString::number(o.otazka),
+            QString::number(o.vysledek),
+            QString::number(o.prubezny),
+            QString::number(o.nadvaha),
+            QString::number(o.muz),
+            o.LabelRoky->text(),
+            o.LabelText->text(),
+            o.LabelVek->text(),
+            o.Edit_vek->text(),
+            QString::fromLatin1(reinterpret_cast<const char *>(o.odpovedi.data()), 22)
+                .toLatin1()
+                .toHex()};
     };
     OdpovidacBoxu odpovidac;
     const auto krok = [&](auto &&akce) {
@@ -571,16 +590,34 @@ void TestDotaznik::codeCheckedOptionsPreviewHarmlessly()
         QCOMPARE(stav(*hlasive), stav(*obycejne));
     };
     krok([](THlOkno &o) { dojdiNa(o, 4); });
-    krok([](THlOkno &o) { klikni(o.rb3); dalsi(o); });
-    krok([](THlOkno &o) { o.Edit_vek->setText(u"400"_s); dalsi(o); }); // rejected: screen 4 taken back inside
-    krok([](THlOkno &o) { o.Edit_vek->setText(u"20"_s); dalsi(o); });
-    krok([](THlOkno &o) { klikni(o.rb_ne); dalsi(o); });
+    krok([](THlOkno &o) {
+        klikni(o.rb3);
+        dalsi(o);
+    });
+    krok([](THlOkno &o) {
+        o.Edit_vek->setText(u"400"_s);
+        dalsi(o);
+    }); // rejected: screen 4 taken back inside
+    krok([](THlOkno &o) {
+        o.Edit_vek->setText(u"20"_s);
+        dalsi(o);
+    });
+    krok([](THlOkno &o) {
+        klikni(o.rb_ne);
+        dalsi(o);
+    });
     krok([](THlOkno &o) { predchozi(o); });
     krok([](THlOkno &o) { predchozi(o); });
     krok([](THlOkno &o) { predchozi(o); });
-    krok([](THlOkno &o) { klikni(o.rb1); dalsi(o); });
+    krok([](THlOkno &o) {
+        klikni(o.rb1);
+        dalsi(o);
+    });
     krok([](THlOkno &o) { dojdiNa(o, 19); });
-    krok([](THlOkno &o) { predchozi(o); predchozi(o); });
+    krok([](THlOkno &o) {
+        predchozi(o);
+        predchozi(o);
+    });
     QCOMPARE(odpovidac.boxy.size(), 2u);
 }
 

@@ -153,8 +153,7 @@ void TestOkno::widgetsUseTheirFonts()
     const auto okno = otevriOkno();
     const auto *w = najdi<QWidget>(*okno, QTest::currentDataTag());
     QCOMPARE(w->autoFillBackground(), vyplneny);
-    if (rodina.isEmpty())
-        return;
+    if (rodina.isEmpty()) return;
     QCOMPARE(QFontInfo(w->font()).family(), rodina); // the bundled font, not a fallback
     QCOMPARE(w->font().pixelSize(), pixelu);
     QCOMPARE(w->font().bold(), tucne);
@@ -179,17 +178,36 @@ void TestOkno::windowHoldsEveryComponentByName()
 {
     const THlOkno okno;
     const std::vector<std::pair<const char *, const QObject *>> komponenty = {
-        {"Label1", okno.Label1}, {"Obr", okno.Obr}, {"Panel1", okno.Panel1},
-        {"LabelOtazka", okno.LabelOtazka}, {"LabelKrestni", okno.LabelKrestni},
-        {"LabelPrijmeni", okno.LabelPrijmeni}, {"PanelRadio1", okno.PanelRadio1},
-        {"LabelRoky", okno.LabelRoky}, {"Label4", okno.Label4}, {"rb_ano", okno.rb_ano},
-        {"rb_ne", okno.rb_ne}, {"tl_dalsi", okno.tl_dalsi}, {"LabelText", okno.LabelText},
-        {"LabelVek", okno.LabelVek}, {"Edit_krestni", okno.Edit_krestni},
-        {"Edit_prijmeni", okno.Edit_prijmeni}, {"Label3", okno.Label3}, {"Label5", okno.Label5},
-        {"Edit_vek", okno.Edit_vek}, {"PanelEdit", okno.PanelEdit},
-        {"PanelRadio4", okno.PanelRadio4}, {"rb1", okno.rb1}, {"rb2", okno.rb2},
-        {"rb3", okno.rb3}, {"rb4", okno.rb4}, {"Plamen", okno.Plamen}, {"Casovac", okno.Casovac},
-        {"Venec", okno.Venec}, {"Kytka", okno.Kytka}, {"tl_predchozi", okno.tl_predchozi},
+        {"Label1", okno.Label1},
+        {"Obr", okno.Obr},
+        {"Panel1", okno.Panel1},
+        {"LabelOtazka", okno.LabelOtazka},
+        {"LabelKrestni", okno.LabelKrestni},
+        {"LabelPrijmeni", okno.LabelPrijmeni},
+        {"PanelRadio1", okno.PanelRadio1},
+        {"LabelRoky", okno.LabelRoky},
+        {"Label4", okno.Label4},
+        {"rb_ano", okno.rb_ano},
+        {"rb_ne", okno.rb_ne},
+        {"tl_dalsi", okno.tl_dalsi},
+        {"LabelText", okno.LabelText},
+        {"LabelVek", okno.LabelVek},
+        {"Edit_krestni", okno.Edit_krestni},
+        {"Edit_prijmeni", okno.Edit_prijmeni},
+        {"Label3", okno.Label3},
+        {"Label5", okno.Label5},
+        {"Edit_vek", okno.Edit_vek},
+        {"PanelEdit", okno.PanelEdit},
+        {"PanelRadio4", okno.PanelRadio4},
+        {"rb1", okno.rb1},
+        {"rb2", okno.rb2},
+        {"rb3", okno.rb3},
+        {"rb4", okno.rb4},
+        {"Plamen", okno.Plamen},
+        {"Casovac", okno.Casovac},
+        {"Venec", okno.Venec},
+        {"Kytka", okno.Kytka},
+        {"tl_predchozi", okno.tl_predchozi},
         {"tl_konec", okno.tl_konec}};
     QCOMPARE(komponenty.size(), 31u);
     for (const auto &[jmeno, objekt] : komponenty) {
@@ -207,11 +225,11 @@ void TestOkno::panelsLieOverTheNumberFieldAndLabelsUnderEverything()
         return w->parentWidget()->children().indexOf(const_cast<QWidget *>(w));
     };
     // Labels and pictures lie under the panels, fields and buttons, each kind in creation order.
-    const std::vector<QWidget *> kresby = {okno->Label1, okno->Obr, okno->LabelOtazka,
-                                           okno->LabelKrestni, okno->LabelPrijmeni, okno->LabelRoky,
-                                           okno->Label4, okno->LabelText, okno->LabelVek,
-                                           okno->Plamen, okno->Venec, okno->Kytka};
-    const std::vector<QWidget *> okna = {okno->Edit_vek, okno->Panel1, okno->PanelRadio1,
+    const std::vector<QWidget *> kresby = {
+        okno->Label1,        okno->Obr,       okno->LabelOtazka, okno->LabelKrestni,
+        okno->LabelPrijmeni, okno->LabelRoky, okno->Label4,      okno->LabelText,
+        okno->LabelVek,      okno->Plamen,    okno->Venec,       okno->Kytka};
+    const std::vector<QWidget *> okna = {okno->Edit_vek, okno->Panel1,       okno->PanelRadio1,
                                          okno->tl_dalsi, okno->tl_predchozi, okno->tl_konec};
     for (size_t i = 1; i < kresby.size(); ++i)
         QVERIFY(poradi(kresby[i - 1]) < poradi(kresby[i]));
@@ -241,8 +259,8 @@ void TestOkno::everyQuestionAndCaptionFits()
     const QFontMetrics radek(okno->LabelOtazka->font());
     for (int obrazovka = 0; obrazovka <= 20; ++obrazovka) {
         dojdiNa(*okno, obrazovka);
-        const QRect potreba = radek.boundingRect(QRect(0, 0, 297, 1000), Qt::TextWordWrap,
-                                                 okno->LabelOtazka->text());
+        const QRect potreba =
+            radek.boundingRect(QRect(0, 0, 297, 1000), Qt::TextWordWrap, okno->LabelOtazka->text());
         QVERIFY2(potreba.height() <= 49 && potreba.height() <= 3 * radek.lineSpacing(),
                  qPrintable(okno->LabelOtazka->text()));
         QVERIFY(okno->LabelOtazka->heightForWidth(297) <= 49);
@@ -304,10 +322,8 @@ void TestOkno::screensShowTheSameForwardAndBack()
         QCOMPARE(okno->Edit_vek->text(), obrazovka == 1 ? QString() : u"12"_s);
         QCOMPARE(okno->Edit_vek->selectedText(), okno->Edit_vek->text());
     }
-    if (obrazovka == 1)
-        QCOMPARE(okno->rok_text, QString::number(QDate::currentDate().year()));
-    if (obrazovka == 21)
-        return;
+    if (obrazovka == 1) QCOMPARE(okno->rok_text, QString::number(QDate::currentDate().year()));
+    if (obrazovka == 21) return;
 
     for (okno->otazka = 21 - 1; okno->otazka >= obrazovka; --okno->otazka)
         okno->ZobrazOtazku();
@@ -518,8 +534,7 @@ void TestOkno::editFieldsTakeAtMostTheirLength()
     QFETCH(QString, pole);
     QFETCH(int, nejvic);
     const auto okno = otevriOkno();
-    if (pole == u"Edit_vek"_s)
-        dojdiNa(*okno, 1);
+    if (pole == u"Edit_vek"_s) dojdiNa(*okno, 1);
     auto *edit = okno->findChild<TPole *>(pole);
     edit->setFocus();
     napis(edit, u"Žluťoučký kůň úpěl ďábelské ódy"_s);

@@ -3,7 +3,6 @@
 // drawn at the finer resolution, and the inscription still on the headstone's face.
 
 #include "pomocnik.h"
-
 #include "ui/obraz.h"
 
 #include <QImage>
@@ -30,10 +29,8 @@ bool jednolity(const QImage &obraz, QPoint bod, QRgb *barva = nullptr)
     const QRgb prvni = obraz.pixel(bod * pomer);
     for (int dy = 0; dy < pomer; ++dy)
         for (int dx = 0; dx < pomer; ++dx)
-            if (obraz.pixel(bod * pomer + QPoint(dx, dy)) != prvni)
-                return false;
-    if (barva)
-        *barva = prvni;
+            if (obraz.pixel(bod * pomer + QPoint(dx, dy)) != prvni) return false;
+    if (barva) *barva = prvni;
     return true;
 }
 
@@ -111,11 +108,9 @@ void TestOstrost::picturesAreScaledByWholePixels()
     for (int y = 0; y < zdroj.height(); ++y) {
         for (int x = 0; x < zdroj.width(); ++x) {
             const QPoint bod = obraz->pos() + QPoint(x, y);
-            if (qAlpha(zdroj.pixel(x, y)) == 0)
-                continue;
+            if (qAlpha(zdroj.pixel(x, y)) == 0) continue;
             ++kreslenych;
-            if (nad.contains(bod))
-                continue;
+            if (nad.contains(bod)) continue;
             QRgb barva = 0;
             QVERIFY2(jednolity(okenni, bod, &barva),
                      qPrintable(u"blurred at picture pixel (%1, %2)"_s.arg(x).arg(y)));
@@ -166,9 +161,9 @@ void TestOstrost::textIsDrawnAtDeviceResolution()
     }
     QVERIFY2(inkoust > 0, "no text drawn");
     // Glyph edges are most of a small text's ink; a quarter is well below what they give.
-    QVERIFY2(jemne * 4 >= inkoust, qPrintable(u"%1 of %2 inked pixels have device-pixel detail"_s
-                                                  .arg(jemne)
-                                                  .arg(inkoust)));
+    QVERIFY2(
+        jemne * 4 >= inkoust,
+        qPrintable(u"%1 of %2 inked pixels have device-pixel detail"_s.arg(jemne).arg(inkoust)));
 }
 
 void TestOstrost::inscriptionStaysOnTheHeadstone_data()

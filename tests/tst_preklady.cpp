@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -44,9 +43,8 @@ void TestPreklady::editFieldContextMenuIsCzech()
     const std::unique_ptr<QMenu> menu(okno->Edit_krestni->createStandardContextMenu());
     QStringList texty;
     for (const QAction *akce : menu->actions())
-        if (!akce->isSeparator())
-            texty << akce->text();
-    const QStringList cesky{u"&Zpět\tCtrl+Z"_s,      u"&Znovu\tCtrl+Y"_s, u"&Vyjmout\tCtrl+X"_s,
+        if (!akce->isSeparator()) texty << akce->text();
+    const QStringList cesky{u"&Zpět\tCtrl+Z"_s,      u"&Znovu\tCtrl+Y"_s,  u"&Vyjmout\tCtrl+X"_s,
                             u"&Kopírovat\tCtrl+C"_s, u"&Vložit\tCtrl+V"_s, u"Smazat"_s,
                             u"Vybrat vše\tCtrl+A"_s};
     QCOMPARE(texty, cesky);

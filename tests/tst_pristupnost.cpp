@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
-
 #include <optional>
 
 namespace {
@@ -15,8 +14,7 @@ namespace {
 QAccessibleInterface *rozhrani(QObject *objekt)
 {
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objekt);
-    if (!i)
-        qFatal("no accessible interface for %s", qPrintable(objekt->objectName()));
+    if (!i) qFatal("no accessible interface for %s", qPrintable(objekt->objectName()));
     return i;
 }
 
@@ -84,8 +82,7 @@ void TestPristupnost::everyVisibleWidgetHasANameOnEveryScreen()
     QCOMPARE(vsechna.first()->text(QAccessible::Name), u"Tervana"_s);
     QList<QObject *> prectene;
     for (QAccessibleInterface *i : vsechna) {
-        if (i->state().invisible)
-            continue;
+        if (i->state().invisible) continue;
         QObject *objekt = i->object();
         prectene << objekt;
         const QString nazev = i->text(QAccessible::Name);
@@ -216,17 +213,14 @@ void TestPristupnost::errorBoxIsReadAndAnswered()
     hlidac.setInterval(0);
     connect(&hlidac, &QTimer::timeout, this, [&] {
         QWidget *modalni = QApplication::activeModalWidget();
-        if (box || !modalni || !modalni->isVisible())
-            return;
+        if (box || !modalni || !modalni->isVisible()) return;
         QAccessibleInterface *i = rozhrani(modalni);
         QAccessibleInterface *ok = nullptr;
         for (QAccessibleInterface *dite : strom(i))
-            if (dite->role() == QAccessible::Button)
-                ok = dite;
+            if (dite->role() == QAccessible::Button) ok = dite;
         box = Precteno{i->role(), i->text(QAccessible::Name), i->text(QAccessible::Value),
                        ok ? ok->text(QAccessible::Name) : QString()};
-        if (ok)
-            ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        if (ok) ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     });
     hlidac.start();
     stiskniPres(okno->tl_dalsi); // nothing chosen
@@ -267,13 +261,11 @@ void TestPristupnost::focusFollowsTheTabOrder()
     QFETCH(QStringList, poradi);
     const auto okno = otevriOkno();
     dojdiNa(*okno, obrazovka);
-    if (!zvolena.isEmpty())
-        klikni(najdi<QWidget>(*okno, zvolena.toLatin1().constData()));
+    if (!zvolena.isEmpty()) klikni(najdi<QWidget>(*okno, zvolena.toLatin1().constData()));
     najdi<QWidget>(*okno, poradi.first().toLatin1().constData())->setFocus(Qt::TabFocusReason);
     QAccessibleInterface *const okenni = rozhrani(okno.get());
     for (qsizetype krok = 0; krok < poradi.size(); ++krok) {
-        if (krok > 0)
-            stiskni(*okno, Qt::Key_Tab);
+        if (krok > 0) stiskni(*okno, Qt::Key_Tab);
         QWidget *const cil = najdi<QWidget>(*okno, poradi[krok].toLatin1().constData());
         QCOMPARE(QApplication::focusWidget(), cil);
         QVERIFY(okenni->focusChild() && okenni->focusChild()->object() == cil);

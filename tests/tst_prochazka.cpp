@@ -29,27 +29,44 @@ public:
             }
         }
         if (los < 52) {
-            if (!okno.tl_dalsi->isVisible())
-                return {u"nothing (>> hidden)"_s};
+            if (!okno.tl_dalsi->isVisible()) return {u"nothing (>> hidden)"_s};
             klikni(okno.tl_dalsi);
             return {u">>"_s, true};
         }
         if (los < 60) {
             // Enter presses ">>" unless another button that can be pressed has the focus.
             const auto *tlacitko = qobject_cast<QPushButton *>(sFokusem(okno));
-            const bool stiskne = (!tlacitko || tlacitko == okno.tl_dalsi || !tlacitko->isVisible()) &&
-                                 okno.tl_dalsi->isVisible();
+            const bool stiskne =
+                (!tlacitko || tlacitko == okno.tl_dalsi || !tlacitko->isVisible()) &&
+                okno.tl_dalsi->isVisible();
             stiskni(okno, Qt::Key_Return);
             return {u"Enter"_s, stiskne};
         }
         if (los < 67) {
-            if (okno.tl_predchozi->isVisible())
-                klikni(okno.tl_predchozi);
+            if (okno.tl_predchozi->isVisible()) klikni(okno.tl_predchozi);
             return {u"<<"_s};
         }
         if (los < 84) {
-            const char *const texty[] = {"1970", "2001", "12", "0", "5", "26", "300", "301", "-1", "abc", " 7",
-                                         "7 ", "1849", "+5", "Žluť", "x", "9", "\xc2\xa0" "1", "0x1"};
+            const char *const texty[] = {"1970",
+                                         "2001",
+                                         "12",
+                                         "0",
+                                         "5",
+                                         "26",
+                                         "300",
+                                         "301",
+                                         "-1",
+                                         "abc",
+                                         " 7",
+                                         "7 ",
+                                         "1849",
+                                         "+5",
+                                         "Žluť",
+                                         "x",
+                                         "9",
+                                         "\xc2\xa0"
+                                         "1",
+                                         "0x1"};
             const QString text = QString::fromUtf8(texty[nahoda.bounded(int(std::size(texty)))]);
             QWidget *fokus = sFokusem(okno);
             if (nahoda.bounded(2))
@@ -59,8 +76,8 @@ public:
             return {u"type \""_s + text + u"\" into "_s + fokus->objectName(),
                     text.contains(u' ') && fokus == okno.tl_dalsi && fokus->isVisible()};
         }
-        const Qt::Key klavesy[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Up,
-                                   Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Backspace};
+        const Qt::Key klavesy[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Up,
+                                   Qt::Key_Down, Qt::Key_Left,    Qt::Key_Right, Qt::Key_Backspace};
         const Qt::Key klavesa = klavesy[nahoda.bounded(int(std::size(klavesy)))];
         QWidget *fokus = sFokusem(okno);
         Krok k{u"key "_s + QString::number(klavesa, 16) + u" on "_s + fokus->objectName()};
@@ -73,13 +90,11 @@ public:
     static QList<TVolba *> viditelneVolby(const THlOkno &okno)
     {
         QList<TVolba *> volby;
-        if (!okno.PanelRadio1->isVisible())
-            return volby;
+        if (!okno.PanelRadio1->isVisible()) return volby;
         const bool ctyri = okno.PanelRadio4->isVisible();
         for (TVolba *volba : ctyri ? QList<TVolba *>{okno.rb1, okno.rb2, okno.rb3, okno.rb4}
                                    : QList<TVolba *>{okno.rb_ano, okno.rb_ne})
-            if (volba->isVisible())
-                volby << volba;
+            if (volba->isVisible()) volby << volba;
         return volby;
     }
 
@@ -91,24 +106,21 @@ private:
 QString porusenePravidlo(const THlOkno &okno)
 {
     const int k = okno.otazka;
-    if (k < 0 || k > 21)
-        return u"screen index out of range"_s;
-    if (!(obsah(okno) == ocekavanyObsah(k)))
-        return u"screen shows "_s + popis(obsah(okno));
-    if (k < 2)
-        return {};
+    if (k < 0 || k > 21) return u"screen index out of range"_s;
+    if (!(obsah(okno) == ocekavanyObsah(k))) return u"screen shows "_s + popis(obsah(okno));
+    if (k < 2) return {};
     qint64 ocekavany = okno.rok_narozeni;
     for (int s = 2; s < k; ++s)
-        ocekavany += s == 5 ? ocekavaneRokyNadvahy(okno.nadvaha) : ocekavaneRokyOdpovedi(s, okno.odpovedi[s]);
+        ocekavany += s == 5 ? ocekavaneRokyNadvahy(okno.nadvaha)
+                            : ocekavaneRokyOdpovedi(s, okno.odpovedi[s]);
     if (okno.vysledek != ocekavany)
         return QStringLiteral("vysledek %1, expected %2").arg(okno.vysledek).arg(ocekavany);
-    if (k == 5 || k == 21)
-        return {};
+    if (k == 5 || k == 21) return {};
     qint64 nahled = okno.vysledek;
     for (const Odpoved &o : ocekavaneOdpovedi) {
-        if (o.obrazovka != k)
-            continue;
-        if (volbaSPopiskem(const_cast<THlOkno &>(okno), QString::fromUtf8(o.popisek))->isChecked()) {
+        if (o.obrazovka != k) continue;
+        if (volbaSPopiskem(const_cast<THlOkno &>(okno), QString::fromUtf8(o.popisek))
+                ->isChecked()) {
             nahled += o.roky;
             break;
         }
@@ -150,20 +162,24 @@ void TestProchazka::anyOrderOfActionsKeepsTheQuestionnaireSound()
         const int pred = okno->otazka;
         const size_t boxuPred = odpovidac.boxy.size();
         const Krok krok = chodec.krok(*okno);
-        cesta << QStringLiteral("%1: on %2, %3 -> %4").arg(i).arg(pred).arg(krok.popis).arg(okno->otazka);
-        if (cesta.size() > 25)
-            cesta.removeFirst();
+        cesta << QStringLiteral("%1: on %2, %3 -> %4")
+                     .arg(i)
+                     .arg(pred)
+                     .arg(krok.popis)
+                     .arg(okno->otazka);
+        if (cesta.size() > 25) cesta.removeFirst();
         const auto selhani = [&](const QString &proc) {
             return (proc + u"\n"_s + cesta.join(u"\n"_s)).toLocal8Bit();
         };
         const size_t boxu = odpovidac.boxy.size() - boxuPred;
         // A closed box hands the activation back to the window, as a window manager does.
-        if (QApplication::activeWindow() != okno.get())
-            QApplication::setActiveWindow(okno.get());
+        if (QApplication::activeWindow() != okno.get()) QApplication::setActiveWindow(okno.get());
         QVERIFY2(boxu <= 1, selhani(u"more than one box for one action"_s).constData());
         if (boxu == 1) {
-            QVERIFY2(krok.dopredu, selhani(u"a box without \">>\": "_s + odpovidac.boxy.back().text).constData());
-            QVERIFY2(okno->otazka == pred, selhani(u"after the box the user is on another screen"_s).constData());
+            QVERIFY2(krok.dopredu,
+                     selhani(u"a box without \">>\": "_s + odpovidac.boxy.back().text).constData());
+            QVERIFY2(okno->otazka == pred,
+                     selhani(u"after the box the user is on another screen"_s).constData());
             QCOMPARE(odpovidac.boxy.back().titulek, u"Chyba"_s);
         }
         const QString pravidlo = porusenePravidlo(*okno);

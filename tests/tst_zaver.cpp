@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QSignalSpy>
-
 #include <limits>
 
 namespace {
@@ -17,13 +16,25 @@ const QString snimky[] = {u":/snimky/BMP1"_s, u":/snimky/BMP2"_s, u":/snimky/BMP
 bool jePlamen(int x, int y)
 {
     switch (y) {
-    case 10: case 11: return x == 4;
-    case 12: case 13: return x >= 3 && x <= 5;
-    case 14: return x >= 2 && x <= 5;
-    case 15: case 16: case 17: return x >= 2 && x <= 6;
-    case 18: case 19: return x >= 3 && x <= 6;
-    case 20: return x >= 3 && x <= 5;
-    default: return false;
+    case 10:
+    case 11:
+        return x == 4;
+    case 12:
+    case 13:
+        return x >= 3 && x <= 5;
+    case 14:
+        return x >= 2 && x <= 5;
+    case 15:
+    case 16:
+    case 17:
+        return x >= 2 && x <= 6;
+    case 18:
+    case 19:
+        return x >= 3 && x <= 6;
+    case 20:
+        return x >= 3 && x <= 5;
+    default:
+        return false;
     }
 }
 
@@ -51,7 +62,8 @@ void TestZaver::closingScreenShowsOnlyItsOwn()
     dojdiNa(*okno, 20);
     klikni(okno->rb_ne);
     const QStringList napis = {okno->LabelKrestni->text(), okno->LabelPrijmeni->text(),
-                               okno->LabelRoky->text(), okno->LabelText->text(), okno->LabelVek->text()};
+                               okno->LabelRoky->text(), okno->LabelText->text(),
+                               okno->LabelVek->text()};
     dalsi(*okno);
     QCOMPARE(okno->otazka, 21);
     QCOMPARE(obsah(*okno), ocekavanyObsah(21));
@@ -60,17 +72,20 @@ void TestZaver::closingScreenShowsOnlyItsOwn()
     QCOMPARE(QFontInfo(okno->LabelOtazka->font()).family(), u"Liberation Sans"_s);
     QCOMPARE(okno->LabelOtazka->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(okno->LabelOtazka->geometry(), QRect(16, 86, 297, 49));
-    for (const QWidget *skryty : {static_cast<QWidget *>(okno->PanelRadio1), okno->PanelEdit,
-                                  static_cast<QWidget *>(okno->Edit_vek), static_cast<QWidget *>(okno->tl_dalsi),
-                                  static_cast<QWidget *>(okno->tl_predchozi), okno->Panel1})
+    for (const QWidget *skryty :
+         {static_cast<QWidget *>(okno->PanelRadio1), okno->PanelEdit,
+          static_cast<QWidget *>(okno->Edit_vek), static_cast<QWidget *>(okno->tl_dalsi),
+          static_cast<QWidget *>(okno->tl_predchozi), okno->Panel1})
         QVERIFY2(!skryty->isVisible(), qPrintable(skryty->objectName()));
-    for (const QWidget *videt : {static_cast<QWidget *>(okno->tl_konec), static_cast<QWidget *>(okno->Venec),
-                                 static_cast<QWidget *>(okno->Kytka), static_cast<QWidget *>(okno->Plamen),
-                                 static_cast<QWidget *>(okno->Obr)})
+    for (const QWidget *videt :
+         {static_cast<QWidget *>(okno->tl_konec), static_cast<QWidget *>(okno->Venec),
+          static_cast<QWidget *>(okno->Kytka), static_cast<QWidget *>(okno->Plamen),
+          static_cast<QWidget *>(okno->Obr)})
         QVERIFY2(videt->isVisible(), qPrintable(videt->objectName()));
-    QCOMPARE((QStringList{okno->LabelKrestni->text(), okno->LabelPrijmeni->text(), okno->LabelRoky->text(),
-                          okno->LabelText->text(), okno->LabelVek->text()}),
-             napis);
+    QCOMPARE(
+        (QStringList{okno->LabelKrestni->text(), okno->LabelPrijmeni->text(),
+                     okno->LabelRoky->text(), okno->LabelText->text(), okno->LabelVek->text()}),
+        napis);
     QCOMPARE(okno->Plamen->obrazek(), u":/obrazky/Plamen.bmp"_s); // unlit until the first tick
 }
 
@@ -174,7 +189,8 @@ void TestZaver::missingFrameIsReportedAndTheNextTickGoesOn()
     Q_INIT_RESOURCE(obrazky);
     QCOMPARE(odpovidac.boxy.size(), 1u);
     QCOMPARE(odpovidac.boxy.front().ikona, QMessageBox::Critical);
-    QVERIFY2(odpovidac.boxy.front().text.contains(u":/snimky/BMP1"_s), qPrintable(odpovidac.boxy.front().text));
+    QVERIFY2(odpovidac.boxy.front().text.contains(u":/snimky/BMP1"_s),
+             qPrintable(odpovidac.boxy.front().text));
     QCOMPARE(okno->Plamen->obrazek(), u":/obrazky/Plamen.bmp"_s);
     QMetaObject::invokeMethod(okno->Casovac, "timeout", Qt::DirectConnection);
     QCOMPARE(okno->Plamen->obrazek(), u":/snimky/BMP2"_s);

@@ -4,7 +4,6 @@
 #include "ui/pole.h"
 #include "ui/popisek.h"
 
-
 namespace {
 // The surname ends here, a few pixels inside the right edge of the headstone's face.
 constexpr int pravyOkrajPrijmeni = 420;
@@ -33,6 +32,5 @@ void THlOkno::UlozJmeno()
 
 void THlOkno::Edit_vekChange()
 {
-    if (otazka == 1)
-        LabelRoky->setText(Edit_vek->text());
+    if (otazka == 1) LabelRoky->setText(Edit_vek->text());
 }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QtEndian>
-
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -49,8 +48,7 @@ QByteArray sHlavickouSouboru(const QByteArray &dib)
 // bitmaps, so anything else is damage.
 bool jeCelaBitmapa(const QByteArray &soubor)
 {
-    if (soubor.size() < hlavickaSouboru + hlavickaInfo || !soubor.startsWith("BM"))
-        return false;
+    if (soubor.size() < hlavickaSouboru + hlavickaInfo || !soubor.startsWith("BM")) return false;
     const qsizetype info = hlavickaSouboru;
     const quint32 velikostInfo = precti<quint32>(soubor, info);
     const qint32 sirka = precti<qint32>(soubor, info + 4);
@@ -59,15 +57,15 @@ bool jeCelaBitmapa(const QByteArray &soubor)
     const quint32 komprese = precti<quint32>(soubor, info + 16);
     const quint64 barev = barevPalety(soubor, info);
     const quint64 posun = precti<quint32>(soubor, 10);
-    if (velikostInfo < hlavickaInfo || sirka <= 0 || vyska == 0 || vyska == std::numeric_limits<qint32>::min() ||
-        komprese != 0 || barev > 256)
+    if (velikostInfo < hlavickaInfo || sirka <= 0 || vyska == 0 ||
+        vyska == std::numeric_limits<qint32>::min() || komprese != 0 || barev > 256)
         return false;
-    if (bitu != 1 && bitu != 4 && bitu != 8 && bitu != 24 && bitu != 32)
-        return false;
+    if (bitu != 1 && bitu != 4 && bitu != 8 && bitu != 24 && bitu != 32) return false;
     const quint64 radek = (quint64(sirka) * bitu + 31) / 32 * 4;
     const quint64 pixely = radek * quint64(qAbs(qint64(vyska)));
     const quint64 paleta = bitu <= 8 ? 4 * barev : 0;
-    return posun >= hlavickaSouboru + velikostInfo + paleta && posun + pixely <= quint64(soubor.size());
+    return posun >= hlavickaSouboru + velikostInfo + paleta &&
+           posun + pixely <= quint64(soubor.size());
 }
 
 // A screen reader announces a picture as a picture, by its accessible name.
@@ -83,16 +81,13 @@ QAccessibleInterface *pristupnyObraz(const QString &trida, QObject *objekt)
 QImage nactiBitmapu(const QString &nazev)
 {
     QFile soubor(nazev);
-    if (!soubor.open(QIODevice::ReadOnly))
-        nelzeNacist(nazev);
+    if (!soubor.open(QIODevice::ReadOnly)) nelzeNacist(nazev);
     QByteArray data = soubor.readAll();
     if (data.size() >= hlavickaInfo && precti<quint32>(data, 0) == hlavickaInfo)
         data = sHlavickouSouboru(data);
-    if (!jeCelaBitmapa(data))
-        nelzeNacist(nazev);
+    if (!jeCelaBitmapa(data)) nelzeNacist(nazev);
     QImage obraz = QImage::fromData(data, "BMP");
-    if (obraz.isNull())
-        nelzeNacist(nazev);
+    if (obraz.isNull()) nelzeNacist(nazev);
     return obraz;
 }
 

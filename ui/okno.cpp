@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
-
 #include <utility>
 
 THlOkno *HlOkno = nullptr;
@@ -35,14 +34,13 @@ THlOkno::THlOkno(QWidget *vlastnik)
       formular(sestavFormular(this)), Label1(formular->Label1), Obr(formular->Obr),
       Panel1(formular->Panel1), LabelOtazka(formular->LabelOtazka),
       LabelKrestni(formular->LabelKrestni), LabelPrijmeni(formular->LabelPrijmeni),
-      PanelRadio1(formular->PanelRadio1), LabelRoky(formular->LabelRoky),
-      Label4(formular->Label4), rb_ano(formular->rb_ano), rb_ne(formular->rb_ne),
-      tl_dalsi(formular->tl_dalsi), LabelText(formular->LabelText),
-      LabelVek(formular->LabelVek), Edit_krestni(formular->Edit_krestni),
-      Edit_prijmeni(formular->Edit_prijmeni), Label3(formular->Label3),
-      Label5(formular->Label5), Edit_vek(formular->Edit_vek), PanelEdit(formular->PanelEdit),
-      PanelRadio4(formular->PanelRadio4), rb1(formular->rb1), rb2(formular->rb2),
-      rb3(formular->rb3), rb4(formular->rb4), Plamen(formular->Plamen),
+      PanelRadio1(formular->PanelRadio1), LabelRoky(formular->LabelRoky), Label4(formular->Label4),
+      rb_ano(formular->rb_ano), rb_ne(formular->rb_ne), tl_dalsi(formular->tl_dalsi),
+      LabelText(formular->LabelText), LabelVek(formular->LabelVek),
+      Edit_krestni(formular->Edit_krestni), Edit_prijmeni(formular->Edit_prijmeni),
+      Label3(formular->Label3), Label5(formular->Label5), Edit_vek(formular->Edit_vek),
+      PanelEdit(formular->PanelEdit), PanelRadio4(formular->PanelRadio4), rb1(formular->rb1),
+      rb2(formular->rb2), rb3(formular->rb3), rb4(formular->rb4), Plamen(formular->Plamen),
       Casovac(new QTimer(this)), Venec(formular->Venec), Kytka(formular->Kytka),
       tl_predchozi(formular->tl_predchozi), tl_konec(formular->tl_konec)
 {
@@ -72,8 +70,7 @@ THlOkno::~THlOkno() = default;
 void THlOkno::showEvent(QShowEvent *udalost)
 {
     QWidget::showEvent(udalost);
-    if (std::exchange(ukazano, true))
-        return;
+    if (std::exchange(ukazano, true)) return;
     vycentruj();
     obsluz([this] { FormShow(); });
 }
@@ -81,8 +78,7 @@ void THlOkno::showEvent(QShowEvent *udalost)
 void THlOkno::vycentruj()
 {
     const QScreen *obrazovka = screen();
-    if (!obrazovka)
-        return;
+    if (!obrazovka) return;
     const QRect plocha = obrazovka->geometry();
     const QSize vnejsi = frameGeometry().size();
     move(plocha.x() + qMax(0, (plocha.width() - vnejsi.width()) / 2),
@@ -96,8 +92,7 @@ void THlOkno::keyPressEvent(QKeyEvent *udalost)
     const bool enter = udalost->key() == Qt::Key_Return || udalost->key() == Qt::Key_Enter;
     const auto modifikatory = udalost->modifiers() & ~Qt::KeypadModifier;
     if (enter && modifikatory == Qt::NoModifier) {
-        if (tl_dalsi->isVisible() && tl_dalsi->isEnabled())
-            tl_dalsi->click();
+        if (tl_dalsi->isVisible() && tl_dalsi->isEnabled()) tl_dalsi->click();
         return;
     }
     QWidget::keyPressEvent(udalost);
@@ -108,10 +103,10 @@ void THlOkno::keyPressEvent(QKeyEvent *udalost)
 // its keys go to the window as if no button had the focus.
 bool THlOkno::eventFilter(QObject *objekt, QEvent *udalost)
 {
-    const bool klavesa = udalost->type() == QEvent::KeyPress || udalost->type() == QEvent::KeyRelease;
+    const bool klavesa =
+        udalost->type() == QEvent::KeyPress || udalost->type() == QEvent::KeyRelease;
     if (klavesa && objekt->isWidgetType() && !static_cast<QWidget *>(objekt)->isVisible()) {
-        if (udalost->type() == QEvent::KeyPress)
-            keyPressEvent(static_cast<QKeyEvent *>(udalost));
+        if (udalost->type() == QEvent::KeyPress) keyPressEvent(static_cast<QKeyEvent *>(udalost));
         return true;
     }
     return QWidget::eventFilter(objekt, udalost);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <array>
 #include <memory>
 
@@ -79,7 +78,10 @@ public:
     const char *vyzva = "Vyberte odpověď.";
 
     // The six options in the order they are asked and unchecked.
-    [[nodiscard]] std::array<TVolba *, 6> volby() const { return {rb_ano, rb_ne, rb1, rb2, rb3, rb4}; }
+    [[nodiscard]] std::array<TVolba *, 6> volby() const
+    {
+        return {rb_ano, rb_ne, rb1, rb2, rb3, rb4};
+    }
 
     // Event handlers.
     void PredbezneVyhodnot();

@@ -16,8 +16,7 @@ public:
                 znak == QChar::ParagraphSeparator)
                 znak = u' ';
         // The length limit counts UTF-16 units and may cut a character in two.
-        if (!text.isEmpty() && text.back().isHighSurrogate())
-            text.chop(1);
+        if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
         return Acceptable;
     }
 };
@@ -32,8 +31,7 @@ TPole::TPole(QWidget *rodic) : QLineEdit(rodic)
 void TPole::focusInEvent(QFocusEvent *udalost)
 {
     QLineEdit::focusInEvent(udalost);
-    if (udalost->reason() != Qt::MouseFocusReason)
-        selectAll();
+    if (udalost->reason() != Qt::MouseFocusReason) selectAll();
 }
 
 void TPole::vezmiFokus()

@@ -12,8 +12,7 @@ TPopisek::TPopisek(QWidget *rodic) : QLabel(rodic)
 
 void TPopisek::setText(const QString &text)
 {
-    if (text == QLabel::text())
-        return;
+    if (text == QLabel::text()) return;
     QLabel::setText(text);
     prizpusob();
 }
@@ -21,8 +20,7 @@ void TPopisek::setText(const QString &text)
 void TPopisek::changeEvent(QEvent *udalost)
 {
     QLabel::changeEvent(udalost);
-    if (udalost->type() == QEvent::FontChange)
-        prizpusob();
+    if (udalost->type() == QEvent::FontChange) prizpusob();
 }
 
 QSize TPopisek::velikostTextu(const QString &text) const

@@ -2,7 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <QButtonGroup>
-
 #include <utility>
 
 namespace {
@@ -17,8 +16,7 @@ public:
     [[nodiscard]] QString text(QAccessible::Text druh) const override
     {
         const QString vlastni = QAccessibleWidget::text(druh);
-        if (druh == QAccessible::Name && vlastni.isEmpty())
-            return volba()->text().remove(u'&');
+        if (druh == QAccessible::Name && vlastni.isEmpty()) return volba()->text().remove(u'&');
         return vlastni;
     }
     [[nodiscard]] QAccessible::State state() const override
@@ -35,8 +33,7 @@ public:
     void doAction(const QString &akce) override
     {
         if (akce == toggleAction() || akce == pressAction()) {
-            if (volba()->isEnabled())
-                volba()->click();
+            if (volba()->isEnabled()) volba()->click();
         } else {
             QAccessibleWidget::doAction(akce);
         }
@@ -48,8 +45,7 @@ private:
 
 QAccessibleInterface *pristupnaVolba(const QString &trida, QObject *objekt)
 {
-    if (trida == QLatin1String("TVolba"))
-        return new PristupnaVolba(static_cast<TVolba *>(objekt));
+    if (trida == QLatin1String("TVolba")) return new PristupnaVolba(static_cast<TVolba *>(objekt));
     return nullptr;
 }
 
@@ -63,23 +59,19 @@ TVolba::TVolba(QWidget *rodic) : QRadioButton(rodic)
     // clicked() comes after every click, also on a checked option; forward only the
     // clicks that changed the state.
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (std::exchange(prave_zvolena, false))
-            emit zvolena();
+        if (std::exchange(prave_zvolena, false)) emit zvolena();
     });
 }
 
 void TVolba::odskrtni()
 {
-    if (!isChecked())
-        return;
+    if (!isChecked()) return;
     // Qt refuses to uncheck the checked option of an exclusive group.
     QButtonGroup *skupina = group();
     const QSignalBlocker ticho(this);
-    if (skupina)
-        skupina->setExclusive(false);
+    if (skupina) skupina->setExclusive(false);
     setChecked(false);
-    if (skupina)
-        skupina->setExclusive(true);
+    if (skupina) skupina->setExclusive(true);
 }
 
 void TVolba::nextCheckState()

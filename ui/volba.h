@@ -3,10 +3,10 @@
 #include <QRadioButton>
 
 // A radio option of one of the window's two button groups (Qt's automatic groups would
-// reach into the nested four-choice panel). It behaves as the questionnaire expects: `zvolena` fires only when a
-// user's click or key checks it (a click on a checked option fires nothing), it can be
-// unchecked from the program without any signal, it is a tab stop only while checked,
-// and a click anywhere on it counts, not only on its circle and caption.
+// reach into the nested four-choice panel). It behaves as the questionnaire expects: `zvolena`
+// fires only when a user's click or key checks it (a click on a checked option fires nothing), it
+// can be unchecked from the program without any signal, it is a tab stop only while checked, and a
+// click anywhere on it counts, not only on its circle and caption.
 class TVolba : public QRadioButton
 {
     Q_OBJECT

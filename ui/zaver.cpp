@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-
 #include <array>
 #include <optional>
 
@@ -46,7 +45,8 @@ void THlOkno::UkazVenec()
 void THlOkno::CasovacTimer()
 {
     if (!nazvy_snimku)
-        nazvy_snimku.emplace(std::array{QStringLiteral(":/snimky/BMP1"), QStringLiteral(":/snimky/BMP2"),
+        nazvy_snimku.emplace(std::array{QStringLiteral(":/snimky/BMP1"),
+                                        QStringLiteral(":/snimky/BMP2"),
                                         QStringLiteral(":/snimky/BMP3")});
     // Kept within one cycle of frames, the counter never overflows, and the frames keep
     // their order for as long as the candle burns.
