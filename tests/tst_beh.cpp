@@ -27,8 +27,8 @@ void TestBeh::wholeRunEndsCleanly()
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(odpovidac.boxy.size(), 1u);
     QCOMPARE(okno->otazka, 1);
-    QApplication::setActiveWindow(
-        okno.get()); // handed back by the closed box, as a window manager does
+    // The closed box hands the activation back, as a window manager does.
+    QApplication::setActiveWindow(okno.get());
     napis(*okno, u"1970"_s);
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, 2);
