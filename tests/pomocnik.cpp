@@ -36,114 +36,52 @@ Obsah obsah(const THlOkno &okno)
 
 Obsah ocekavanyObsah(int obrazovka)
 {
-    static const std::array<Obsah, 22> obrazovky = [] {
-        const QStringList anoNe{u"Ano"_s, u"Ne"_s};
-        const auto otazka = [](const char *text) { return QString::fromUtf8(text); };
-        std::array<Obsah, 22> o;
-        o[0] = {otazka("   Zadejte jméno a příjmení"), true, false, {}, false, true, false};
-        o[1] = {otazka("1. Zadejte rok narození (1850 až %1)"), false, true, {}, true, true, false};
-        o[2] = {otazka("2. Zadejte vaše pohlaví"),
-                false,
-                false,
-                {u"Muž"_s, u"Žena"_s},
-                true,
-                true,
-                false};
-        o[3] = {otazka("3. Jste ženatý / jste vdaná?"), false, false, anoNe, true, true, false};
-        o[4] = {otazka("4. Bydlíte v obci s"),
-                false,
-                false,
-                {u"Více než 1 mil. obyvatel"_s, u"10 tis. až 1 mil. obyvatel"_s,
-                 u"Méně než 10 tis. obyvateli"_s},
-                true,
-                true,
-                false};
-        o[5] = {otazka("5. Zadejte vaši nadváhu"), false, true, {}, true, true, false};
-        o[6] = {otazka("6. Jsou všichni vaši prarodiče starší 80 let?"),
-                false,
-                false,
-                anoNe,
-                true,
-                true,
-                false};
-        o[7] = {
-            otazka("7. Zemřel některý z vašich rodičů na onemocnění srdce před 50. rokem věku?"),
-            false,
-            false,
-            anoNe,
-            true,
-            true,
-            false};
-        o[8] = {otazka("8. Onemocněl některý z vašich rodičů nebo sourozenců rakovinou, "
-                       "onemocněním srdce nebo cukrovkou?"),
-                false,
-                false,
-                anoNe,
-                true,
-                true,
-                false};
-        o[9] = {otazka("9. Máte vysokoškolské vzdělání?"), false, false, anoNe, true, true, false};
-        o[10] = {otazka("10. Máte vědecký titul?"), false, false, anoNe, true, true, false};
-        o[11] = {otazka("11. Jste pracovně činný(á)?"), false, false, anoNe, true, true, false};
-        o[12] = {otazka("12. Pracujete duševně nebo fyzicky?"),
-                 false,
-                 false,
-                 {u"Duševně"_s, u"Fyzicky"_s},
-                 true,
-                 true,
-                 false};
-        o[13] = {otazka("13. Jak byste popsal(a) svůj charakter?"),
-                 false,
-                 false,
-                 {u"Vznětlivý(á), podrážděný(á)"_s, u"Klidný(á), snášenlivý(á)"_s, u"Jiný(á)"_s},
-                 true,
-                 true,
-                 false};
-        o[14] = {otazka("14. Cítíte se šťastný(á)?"),
-                 false,
-                 false,
-                 {u"Šťastný(á)"_s, u"Nešťastný(á)"_s, u"Jiný(á)"_s},
-                 true,
-                 true,
-                 false};
-        o[15] = {otazka("15. Platil(a) jste někdy pokutu za nepřiměřenou rychlost nebo nesprávné "
-                        "předjíždění?"),
-                 false,
-                 false,
-                 anoNe,
-                 true,
-                 true,
-                 false};
-        o[16] = {
-            otazka("16. Spíte více než 10 hodin denně?"), false, false, anoNe, true, true, false};
-        o[17] = {otazka("17. Jak často sportujete?"),
-                 false,
-                 false,
-                 {u"5x týdně a více"_s, u"2-3x týdně"_s, u"Zřídka"_s},
-                 true,
-                 true,
-                 false};
-        o[18] = {otazka("18. Kolik cigaret kouříte denně?"),
-                 false,
-                 false,
-                 {u"Více než 40 cigaret denně"_s, u"20-40 cigaret denně"_s,
-                  u"Méně než 20 cigaret denně"_s, u"Jsem nekuřák"_s},
-                 true,
-                 true,
-                 false};
-        o[19] = {otazka("19. Pijete pravidelně alkohol?"), false, false, anoNe, true, true, false};
-        o[20] = {otazka("20. Navštěvujete pravidelně svého lékaře?"),
-                 false,
-                 false,
-                 anoNe,
-                 true,
-                 true,
-                 false};
-        o[21] = {otazka("         Život je boj"), false, false, {}, false, false, true};
-        return o;
-    }();
-    Obsah o = obrazovky.at(obrazovka);
-    if (obrazovka == 1) o.otazka = o.otazka.arg(QDate::currentDate().year());
+    // The question and the option captions of each screen; which panel and buttons show
+    // follows from the kind of screen.
+    struct Obrazovka
+    {
+        const char *otazka;
+        std::vector<const char *> moznosti;
+    };
+    const std::vector<const char *> anoNe{"Ano", "Ne"};
+    // clang-format off
+    static const Obrazovka obrazovky[22] = {
+        {"   Zadejte jméno a příjmení", {}},
+        {"1. Zadejte rok narození (1850 až %1)", {}},
+        {"2. Zadejte vaše pohlaví", {"Muž", "Žena"}},
+        {"3. Jste ženatý / jste vdaná?", anoNe},
+        {"4. Bydlíte v obci s", {"Více než 1 mil. obyvatel", "10 tis. až 1 mil. obyvatel", "Méně než 10 tis. obyvateli"}},
+        {"5. Zadejte vaši nadváhu", {}},
+        {"6. Jsou všichni vaši prarodiče starší 80 let?", anoNe},
+        {"7. Zemřel některý z vašich rodičů na onemocnění srdce před 50. rokem věku?", anoNe},
+        {"8. Onemocněl některý z vašich rodičů nebo sourozenců rakovinou, onemocněním srdce nebo cukrovkou?", anoNe},
+        {"9. Máte vysokoškolské vzdělání?", anoNe},
+        {"10. Máte vědecký titul?", anoNe},
+        {"11. Jste pracovně činný(á)?", anoNe},
+        {"12. Pracujete duševně nebo fyzicky?", {"Duševně", "Fyzicky"}},
+        {"13. Jak byste popsal(a) svůj charakter?", {"Vznětlivý(á), podrážděný(á)", "Klidný(á), snášenlivý(á)", "Jiný(á)"}},
+        {"14. Cítíte se šťastný(á)?", {"Šťastný(á)", "Nešťastný(á)", "Jiný(á)"}},
+        {"15. Platil(a) jste někdy pokutu za nepřiměřenou rychlost nebo nesprávné předjíždění?", anoNe},
+        {"16. Spíte více než 10 hodin denně?", anoNe},
+        {"17. Jak často sportujete?", {"5x týdně a více", "2-3x týdně", "Zřídka"}},
+        {"18. Kolik cigaret kouříte denně?", {"Více než 40 cigaret denně", "20-40 cigaret denně", "Méně než 20 cigaret denně", "Jsem nekuřák"}},
+        {"19. Pijete pravidelně alkohol?", anoNe},
+        {"20. Navštěvujete pravidelně svého lékaře?", anoNe},
+        {"         Život je boj", {}},
+    };
+    // clang-format on
+    const Obrazovka &radek = obrazovky[obrazovka];
+    Obsah o;
+    o.otazka = QString::fromUtf8(radek.otazka);
+    if (obrazovka == 1)
+        o.otazka = o.otazka.arg(QDate::currentDate().year());
+    for (const char *moznost : radek.moznosti)
+        o.moznosti << QString::fromUtf8(moznost);
+    o.jmena = obrazovka == 0;
+    o.cislo = obrazovka == 1 || obrazovka == 5;
+    o.predchozi = obrazovka >= 1 && obrazovka <= 20;
+    o.dalsi = obrazovka <= 20;
+    o.konec = obrazovka == 21;
     return o;
 }
 
