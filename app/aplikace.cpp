@@ -1,17 +1,12 @@
 #include "app/aplikace.h"
 
+#include "ui/hlaseni.h"
 #include "ui/okno.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <memory>
 
-void ukazVyjimku(const std::exception &chyba) noexcept
-{
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tervana"),
-                    QString::fromUtf8(chyba.what()), QMessageBox::Ok, HlOkno);
-    box.exec();
-}
+THlOkno *HlOkno = nullptr;
 
 int spustProgram()
 {
@@ -23,7 +18,7 @@ int spustProgram()
         HlOkno = nullptr;
     } catch (const std::exception &chyba) {
         HlOkno = nullptr;
-        ukazVyjimku(chyba);
+        ukazVyjimku(nullptr, chyba);
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 // alone, and the handler with the repaint it causes (what the user waits for). Between
 // iterations, untimed, the window is put back so that every iteration does the same work.
 
-#include "beh.h"
+#include "ridic.h"
 
 #include <QLabel>
 #include <benchmark/benchmark.h>
@@ -12,8 +12,6 @@
 #include <string>
 
 namespace {
-
-using bench::klikni;
 
 enum Mereni { Obsluha = 0, SPrekreslenim = 1 };
 
@@ -30,8 +28,8 @@ void hotovo(benchmark::State &stav, const THlOkno &okno, int obrazovka)
 // Clicks on "Muž" and "Žena" in turn: each click previews a new result.
 void klikNaVolbu(benchmark::State &stav)
 {
-    const auto okno = bench::otevriOkno();
-    bench::dojdiNa(*okno, 2);
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 2, 12);
     const bool prekreslit = stav.range(0) == SPrekreslenim;
     bool muz = true;
     for (auto _ : stav) {
@@ -49,8 +47,8 @@ void dalsi(benchmark::State &stav)
 {
     const int obrazovka = int(stav.range(0));
     const bool prekreslit = stav.range(1) == SPrekreslenim;
-    const auto okno = bench::otevriOkno();
-    bench::dojdiNa(*okno, obrazovka + 1);
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, obrazovka + 1, 12);
     for (auto _ : stav) {
         stav.PauseTiming();
         klikni(okno->tl_predchozi); // checks the answer of a choice screen again
@@ -68,8 +66,8 @@ void predchozi(benchmark::State &stav)
 {
     const int obrazovka = int(stav.range(0));
     const bool prekreslit = stav.range(1) == SPrekreslenim;
-    const auto okno = bench::otevriOkno();
-    bench::dojdiNa(*okno, obrazovka + 1);
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, obrazovka + 1, 12);
     for (auto _ : stav) {
         klikni(okno->tl_predchozi);
         if (prekreslit) prekresli();

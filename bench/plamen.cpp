@@ -4,7 +4,7 @@
 //
 // Prints: <name> <figure> <unit> <median> <min> <max>, over the runs.
 
-#include "beh.h"
+#include "ridic.h"
 #include "ui/obraz.h"
 
 #include <QEventLoop>
@@ -95,15 +95,15 @@ int main(int, char *argv[])
     std::vector<double> klid, plamen, tikuZaSekundu, udalostiNaTik, pixeluNaTik, pixeluMimo;
     std::set<QString> widgety;
     for (int beh = 0; beh < behu; ++beh) {
-        const auto okno = bench::otevriOkno();
-        bench::dojdiNa(*okno, 20);
+        const auto okno = otevriOkno();
+        dojdiNa(*okno, 20, 12);
         cekej(500);
         double pred = cpuMs();
         cekej(sekund * 500);
         klid.push_back((cpuMs() - pred) / (sekund / 2.0));
 
-        bench::klikni(okno->rb_ano);
-        bench::klikni(okno->tl_dalsi);
+        klikni(okno->rb_ano);
+        klikni(okno->tl_dalsi);
         cekej(1000); // the first ticks build the frame names and warm the caches
         Prekresleni prekresleni(*okno);
         pred = cpuMs();

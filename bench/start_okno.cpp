@@ -4,8 +4,8 @@
 
 #include "app/aplikace.h"
 #include "app/preklady.h"
-#include "beh.h"
 #include "prvni_snimek.h"
+#include "ridic.h"
 #include "ui/okno.h"
 
 #include <QIcon>
@@ -31,7 +31,7 @@ int main(int, char *argv[])
             return;
         }
         QTimer::singleShot(0, okno.get(), [&] {
-            bench::dojdiNa(*okno, 21);
+            dojdiNa(*okno, 21, 12);
             QTimer::singleShot(2000, okno.get(), [&] {
                 std::printf("vmhwm_beh_kib %ld\n", bench::stavKiB("VmHWM"));
                 std::fflush(stdout);

@@ -1,7 +1,9 @@
 #pragma once
-// What the widget tests share: a shown window, answering message boxes, driving the
-// window as a user does, and reading off what a screen shows.
+// What the widget tests share beside the window driver (ridic.h): answering message
+// boxes, keys and typing, and reading off what a screen shows.
 
+#include "ocekavane.h"
+#include "ridic.h"
 #include "ui/okno.h"
 #include "ui/pole.h"
 #include "ui/popisek.h"
@@ -48,16 +50,6 @@ private:
     QTimer casovac;
 };
 
-// A fresh, shown, active window, as the program opens it.
-inline std::unique_ptr<THlOkno> otevriOkno()
-{
-    auto okno = std::make_unique<THlOkno>();
-    okno->show();
-    QApplication::setActiveWindow(okno.get());
-    if (!QTest::qWaitForWindowActive(okno.get())) qWarning("the window did not become active");
-    return okno;
-}
-
 template <typename W> W *najdi(const THlOkno &okno, const char *jmeno)
 {
     auto *w = okno.findChild<W *>(QString::fromLatin1(jmeno));
@@ -92,15 +84,6 @@ inline void napis(THlOkno &okno, const QString &text)
     napis(sFokusem(okno), text);
 }
 
-// A user's click; a hidden widget cannot be clicked, so asking for it is a fault of the test.
-inline void klikni(QWidget *w)
-{
-    if (!w || !w->isVisible())
-        qFatal("click on a widget that cannot be seen: %s",
-               w ? qPrintable(w->objectName()) : "none");
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
-
 inline void dalsi(THlOkno &okno)
 {
     klikni(okno.tl_dalsi);
@@ -131,19 +114,3 @@ Obsah obsah(const THlOkno &okno);
 
 // The question and options of every screen, 0 to 21, as the user must see them.
 Obsah ocekavanyObsah(int obrazovka);
-
-// The years each answer adds, as the user sees its caption: the scoring the tests expect.
-struct Odpoved
-{
-    int obrazovka;
-    const char *popisek;
-    int kod;
-    int roky;
-};
-extern const std::vector<Odpoved> ocekavaneOdpovedi;
-[[nodiscard]] int ocekavaneRokyOdpovedi(int obrazovka, int kod);
-[[nodiscard]] int ocekavaneRokyNadvahy(int kg);
-
-// Takes the window from its start to screen `cil` with the first option everywhere,
-// the birth year 1970, the name "Jan Novák" and the overweight 0.
-void dojdiNa(THlOkno &okno, int cil);

@@ -3,6 +3,7 @@
 
 #include "app/aplikace.h"
 #include "pomocnik.h"
+#include "ui/hlaseni.h"
 #include "ui/obraz.h"
 
 #include <QClipboard>
@@ -582,7 +583,9 @@ void TestOkno::exceptionInAHandlerIsReportedAndTheLoopGoesOn()
 {
     const auto okno = otevriOkno();
     OdpovidacBoxu odpovidac;
-    QTimer::singleShot(0, okno.get(), [] { obsluz([] { throw std::runtime_error("Pokus."); }); });
+    QTimer::singleShot(0, okno.get(), [&] {
+        hlidejVyjimky(okno.get(), [] { throw std::runtime_error("Pokus."); });
+    });
     QTRY_COMPARE(odpovidac.boxy.size(), 1u);
     QCOMPARE(odpovidac.boxy.front().ikona, QMessageBox::Critical);
     QCOMPARE(odpovidac.boxy.front().text, u"Pokus."_s);

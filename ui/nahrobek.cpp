@@ -1,5 +1,6 @@
 // The inscription on the headstone.
 
+#include "questionnaire/dotaznik.h"
 #include "ui/okno.h"
 #include "ui/pole.h"
 #include "ui/popisek.h"
@@ -32,5 +33,5 @@ void THlOkno::UlozJmeno()
 
 void THlOkno::Edit_vekChange()
 {
-    if (otazka == 1) LabelRoky->setText(Edit_vek->text());
+    if (otazka == obrazovka::rokNarozeni) LabelRoky->setText(Edit_vek->text());
 }

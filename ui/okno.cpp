@@ -1,6 +1,6 @@
 #include "ui/okno.h"
 
-#include "app/aplikace.h"
+#include "ui/hlaseni.h"
 #include "ui/obraz.h"
 #include "ui/pisma.h"
 #include "ui/pole.h"
@@ -12,8 +12,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <utility>
-
-THlOkno *HlOkno = nullptr;
 
 namespace {
 
@@ -41,25 +39,22 @@ THlOkno::THlOkno(QWidget *vlastnik)
       Label3(formular->Label3), Label5(formular->Label5), Edit_vek(formular->Edit_vek),
       PanelEdit(formular->PanelEdit), PanelRadio4(formular->PanelRadio4), rb1(formular->rb1),
       rb2(formular->rb2), rb3(formular->rb3), rb4(formular->rb4), Plamen(formular->Plamen),
-      Casovac(new QTimer(this)), Venec(formular->Venec), Kytka(formular->Kytka),
+      Casovac(vytvorCasovac()), Venec(formular->Venec), Kytka(formular->Kytka),
       tl_predchozi(formular->tl_predchozi), tl_konec(formular->tl_konec)
 {
     setFixedSize(size());
-    Casovac->setObjectName(QStringLiteral("Casovac"));
-    Casovac->setInterval(200);
 
-    // Every handler runs through the application's guard: an exception must not unwind
-    // Qt's event loop.
-    const auto obsluha = [this](void (THlOkno::*metoda)()) {
-        return [this, metoda] { obsluz([&] { (this->*metoda)(); }); };
+    // Every handler runs guarded: an exception must not unwind Qt's event loop.
+    const auto hlidany = [this](void (THlOkno::*obsluha)()) {
+        return [this, obsluha] { hlidejVyjimky(this, [&] { (this->*obsluha)(); }); };
     };
     for (TVolba *volba : volby())
-        connect(volba, &TVolba::zvolena, this, obsluha(&THlOkno::PredbezneVyhodnot));
-    connect(tl_dalsi, &QPushButton::clicked, this, obsluha(&THlOkno::tl_dalsiClick));
-    connect(Edit_vek, &QLineEdit::textChanged, this, obsluha(&THlOkno::Edit_vekChange));
-    connect(Casovac, &QTimer::timeout, this, obsluha(&THlOkno::CasovacTimer));
-    connect(tl_predchozi, &QPushButton::clicked, this, obsluha(&THlOkno::tl_predchoziClick));
-    connect(tl_konec, &QPushButton::clicked, this, obsluha(&THlOkno::tl_konecClick));
+        connect(volba, &TVolba::zvolena, this, hlidany(&THlOkno::PredbezneVyhodnot));
+    connect(tl_dalsi, &QPushButton::clicked, this, hlidany(&THlOkno::tl_dalsiClick));
+    connect(Edit_vek, &QLineEdit::textChanged, this, hlidany(&THlOkno::Edit_vekChange));
+    connect(Casovac, &QTimer::timeout, this, hlidany(&THlOkno::CasovacTimer));
+    connect(tl_predchozi, &QPushButton::clicked, this, hlidany(&THlOkno::tl_predchoziClick));
+    connect(tl_konec, &QPushButton::clicked, this, hlidany(&THlOkno::tl_konecClick));
 
     for (QPushButton *tlacitko : {tl_dalsi, tl_predchozi, tl_konec})
         tlacitko->installEventFilter(this);
@@ -72,7 +67,7 @@ void THlOkno::showEvent(QShowEvent *udalost)
     QWidget::showEvent(udalost);
     if (std::exchange(ukazano, true)) return;
     vycentruj();
-    obsluz([this] { FormShow(); });
+    hlidejVyjimky(this, [this] { FormShow(); });
 }
 
 void THlOkno::vycentruj()

@@ -16,9 +16,11 @@ class THlOkno;
 }
 
 // The program's one window: the questionnaire on the left, the grave on the right. It is
-// also the owner of the whole questionnaire state; its methods live in the file of the
-// subsystem they belong to (questionnaire/ for the screens, scoring and navigation,
-// ui/ for the inscription and the closing screen).
+// also the owner of the whole questionnaire state, and asks the questionnaire's rules
+// (questionnaire/dotaznik.h) for each screen's kind and each answer's years. Its methods
+// live in the file of what they do: obrazovky.cpp the screens, odpovedi.cpp recording and
+// taking back, navigace.cpp forward and back, nahrobek.cpp the inscription, zaver.cpp the
+// closing screen.
 class THlOkno : public QWidget
 {
     Q_OBJECT
@@ -82,6 +84,8 @@ public:
     {
         return {rb_ano, rb_ne, rb1, rb2, rb3, rb4};
     }
+    // The option that gives answer `kod` on the current screen, if the screen has it.
+    [[nodiscard]] TVolba *moznost(int kod) const;
 
     // Event handlers.
     void PredbezneVyhodnot();
@@ -117,12 +121,10 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
+    QTimer *vytvorCasovac();
     void vycentruj();
     bool ukazano = false;
 };
-
-// The one window of the program, while it exists.
-extern THlOkno *HlOkno;
 
 // The candle's frame counter, one for the whole process: the frame shown on a tick is
 // the counter's remainder by 3.

@@ -8,14 +8,24 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <chrono>
 #include <optional>
 
 qint32 snimek = 0;
 
 namespace {
+constexpr auto intervalPlamene = std::chrono::milliseconds(200); // 5 frames a second
 // Built on the first tick; released at the end of the run only if it was built.
 std::optional<std::array<QString, 3>> nazvy_snimku;
 } // namespace
+
+QTimer *THlOkno::vytvorCasovac()
+{
+    auto *casovac = new QTimer(this);
+    casovac->setObjectName(QStringLiteral("Casovac"));
+    casovac->setInterval(intervalPlamene);
+    return casovac; // off until the closing screen
+}
 
 void THlOkno::ZobrazZaver()
 {

@@ -1,20 +1,21 @@
 // Forward, back and the live preview. An answer counts once ">>" has copied the working
 // result into the committed one, and leaves it again when "<<" returns to its screen.
 
-#include "questionnaire/bodovani.h"
+#include "questionnaire/dotaznik.h"
 #include "ui/okno.h"
 #include "ui/pole.h"
 #include "ui/volba.h"
 
 void THlOkno::tl_dalsiClick()
 {
-    if (otazka == 0) UlozJmeno();
-    if (otazka != 0 && otazka != 1 && otazka != 5 && !KontrolaVyberu()) {
+    if (otazka == obrazovka::jmena) UlozJmeno();
+    if (otazka != obrazovka::jmena && otazka != obrazovka::rokNarozeni &&
+        otazka != obrazovka::nadvaha && !KontrolaVyberu()) {
         // The box has been shown and the index lowered: straight on to the next screen,
         // which is this one again.
     } else {
         // Both read the index afresh: a rejected overweight has stepped it back to 4.
-        if (otazka == 5) Prepocitej();
+        if (otazka == obrazovka::nadvaha) Prepocitej();
         prubezny = vysledek;
         ZapisOdpoved();
         vysledek = prubezny;
@@ -30,13 +31,13 @@ void THlOkno::tl_predchoziClick()
     ZrusVyber();
     prubezny = vysledek;
     VratOdpoved();
-    if (otazka == 5) {
+    if (otazka == obrazovka::nadvaha) {
         // The field may have been typed into unseen while an option panel covered it;
         // the preview must read the overweight that was accepted, or a bad text would
         // raise a box and leave the user on screen 4 with that screen's answer counted.
         Edit_vek->setText(QString::number(nadvaha));
     }
-    if (otazka != 1) Prepocitej();
+    if (otazka != obrazovka::rokNarozeni) Prepocitej();
     ZobrazOtazku();
 }
 
@@ -58,8 +59,8 @@ bool THlOkno::KontrolaVyberu()
         if (!volba->isChecked()) continue;
         // An option under the four-choice panel can still be checked from the keyboard;
         // it is no answer to this screen and would leave the screen without a code.
-        for (const Volba &moznost : volbyObrazovky(otazka))
-            if (this->*moznost.moznost == volba) return true;
+        for (int kod = 0; kod < pocetOdpovedi(otazka); ++kod)
+            if (moznost(kod) == volba) return true;
     }
     OhlasChybu(vyzva);
     return false;

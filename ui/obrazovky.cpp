@@ -1,13 +1,14 @@
 // The screen catalogue: what each screen writes into the window. Each screen changes
 // only what differs from its neighbours and relies on them for the rest.
 
+#include "questionnaire/dotaznik.h"
+#include "ui/hlaseni.h"
 #include "ui/okno.h"
 #include "ui/pole.h"
 #include "ui/popisek.h"
 #include "ui/volba.h"
 
 #include <QDate>
-#include <QMessageBox>
 #include <QPushButton>
 
 void THlOkno::FormShow()
@@ -38,7 +39,7 @@ void THlOkno::ZobrazOtazku()
     };
 
     switch (otazka) {
-    case 0:
+    case obrazovka::jmena:
         otazkou("   Zadejte jméno a příjmení");
         PanelEdit->hide();
         PanelRadio1->hide();
@@ -50,7 +51,7 @@ void THlOkno::ZobrazOtazku()
         tl_predchozi->hide();
         Edit_krestni->vezmiFokus();
         break;
-    case 1:
+    case obrazovka::rokNarozeni:
         rok_text = QString::number(QDate::currentDate().year());
         LabelOtazka->setText(QStringLiteral("1. Zadejte rok narození (1850 až ") + rok_text +
                              QStringLiteral(")"));
@@ -62,7 +63,7 @@ void THlOkno::ZobrazOtazku()
         Edit_vek->setText(QString());
         Edit_vek->vezmiFokus();
         break;
-    case 2:
+    case obrazovka::pohlavi:
         otazkou("2. Zadejte vaše pohlaví");
         PanelRadio1->show();
         dvojice("Muž", "Žena");
@@ -80,7 +81,7 @@ void THlOkno::ZobrazOtazku()
         PanelEdit->hide();
         PanelRadio1->show();
         break;
-    case 5:
+    case obrazovka::nadvaha:
         otazkou("5. Zadejte vaši nadváhu");
         PanelRadio1->hide();
         PanelRadio4->hide();
@@ -144,6 +145,7 @@ void THlOkno::ZobrazOtazku()
     case 18:
         otazkou("18. Kolik cigaret kouříte denně?");
         trojice("Více než 40 cigaret denně", "20-40 cigaret denně", "Méně než 20 cigaret denně");
+        // rb4 is never written: it keeps "Jsem nekuřák" from the form (ui/okno.ui).
         PanelRadio4->show();
         rb4->show();
         break;
@@ -155,7 +157,7 @@ void THlOkno::ZobrazOtazku()
     case 20:
         otazkou("20. Navštěvujete pravidelně svého lékaře?");
         break;
-    case 21:
+    case obrazovka::zaver:
         ZobrazZaver();
         break;
     default:
@@ -174,7 +176,5 @@ void THlOkno::OhlasChybu(const char *text)
     // Lowered first, so that the ">>" handler lands on the same screen when it raises
     // the index again.
     --otazka;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Chyba"), QString::fromUtf8(text),
-                    QMessageBox::Ok, this);
-    box.exec();
+    ukazChybu(this, QString::fromUtf8(text));
 }

@@ -1,0 +1,22 @@
+#pragma once
+// Driving Tervana's window as a user drives it, for the tests and the benchmarks alike:
+// a shown window, mouse clicks on the real widgets, and a walk through the screens.
+
+#include "ui/okno.h"
+#include "ui/pole.h"
+#include "ui/volba.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <memory>
+
+// A fresh window, shown, exposed and active, as the program opens it.
+[[nodiscard]] std::unique_ptr<THlOkno> otevriOkno();
+
+// A user's click in the middle of the widget. A hidden widget cannot be clicked, so asking
+// for it is a fault of the caller and ends the process.
+void klikni(QWidget *w);
+
+// From the current screen on to screen `cil`, pressing ">>" on each: the name "Jan Novák",
+// the birth year 1970, `nadvaha` kilograms, the first option on every choice screen.
+void dojdiNa(THlOkno &okno, int cil, int nadvaha = 0);
