@@ -1,8 +1,10 @@
 #include "app/aplikace.h"
 #include "app/preklady.h"
+#include "ui/obraz.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int, char *argv[])
 {
@@ -12,6 +14,7 @@ int main(int, char *argv[])
     QApplication aplikace(jenNazev, argv);
     nactiPreklady(aplikace); // without Qt's Czech texts the program still runs
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.tervana.Tervana"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ikony/MAINICON.ico")));
+    QApplication::setWindowIcon(
+        QPixmap::fromImage(nactiIkonu(QStringLiteral(":/ikony/MAINICON.ico"))));
     return spustProgram();
 }

@@ -6,9 +6,11 @@
 #include "app/preklady.h"
 #include "prvni_snimek.h"
 #include "ridic.h"
+#include "ui/obraz.h"
 #include "ui/okno.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <cstring>
 #include <memory>
@@ -20,7 +22,8 @@ int main(int, char *argv[])
     bench::MereniPrvnihoSnimku aplikace(jenNazev, argv);
     nactiPreklady(aplikace);
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.tervana.Tervana"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ikony/MAINICON.ico")));
+    QApplication::setWindowIcon(
+        QPixmap::fromImage(nactiIkonu(QStringLiteral(":/ikony/MAINICON.ico"))));
 
     const auto okno = std::make_unique<THlOkno>();
     HlOkno = okno.get();

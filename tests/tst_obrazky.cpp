@@ -1,9 +1,12 @@
 // The pictures, flame frames and icon as the window relies on them: their formats, their key
 // colours, and where the grave leaves room for the inscription, the lantern's flame and the
-// questionnaire beside it.
+// questionnaire beside it; and the program's own reader of them against Qt's.
+#include "ui/obraz.h"
+
 #include <QFile>
 #include <QImage>
 #include <QRect>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 #include <map>
@@ -58,6 +61,104 @@ QString popisBodu(const QPoint bod, int hodnota)
     return QStringLiteral("pixel %1,%2 is %3").arg(bod.x()).arg(bod.y()).arg(hodnota);
 }
 
+// What Qt's readers make of a bitmap, the way the program asked them before it read its
+// bitmaps itself: a bare device-independent bitmap with a file header put in front of it.
+QImage podleQt(QByteArray data)
+{
+    if (data.size() >= 40 && u32(data, 0) == 40) {
+        const quint32 bitu = u16(data, 14), barev = u32(data, 32);
+        const quint32 tabulka = barev == 0 && bitu <= 8 ? 1u << bitu : barev;
+        QByteArray hlavicka(14, '\0');
+        hlavicka[0] = 'B';
+        hlavicka[1] = 'M';
+        qToLittleEndian<quint32>(quint32(14 + data.size()), hlavicka.data() + 2);
+        qToLittleEndian<quint32>(14 + 40 + 4 * tabulka, hlavicka.data() + 10);
+        data.prepend(hlavicka);
+    }
+    return QImage::fromData(data, "BMP");
+}
+
+// Empty when both images are the same picture: size, format, resolution and every pixel.
+QString rozdil(const QImage &nas, const QImage &qt)
+{
+    if (qt.isNull()) return QStringLiteral("Qt's reader gives no picture");
+    if (nas.size() != qt.size() || nas.format() != qt.format())
+        return QStringLiteral("%1x%2 format %3, Qt's %4x%5 format %6")
+            .arg(nas.width())
+            .arg(nas.height())
+            .arg(nas.format())
+            .arg(qt.width())
+            .arg(qt.height())
+            .arg(qt.format());
+    if (nas.dotsPerMeterX() != qt.dotsPerMeterX() || nas.dotsPerMeterY() != qt.dotsPerMeterY())
+        return QStringLiteral("another resolution");
+    for (int y = 0; y < qt.height(); ++y)
+        for (int x = 0; x < qt.width(); ++x)
+            if (nas.pixel(x, y) != qt.pixel(x, y))
+                return QStringLiteral("pixel %1,%2 is %3, Qt's %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(nas.pixel(x, y), 8, 16)
+                    .arg(qt.pixel(x, y), 8, 16);
+    return {};
+}
+
+// A bitmap of any layout the reader takes, with colours that are neither a grey ramp nor
+// alike from pixel to pixel, and padding bytes that are not zero.
+QByteArray bitmapa(int bitu, int sirka, int vyska, quint32 barevUvedeno, bool hola, int mezera)
+{
+    const int radek = (sirka * bitu + 31) / 32 * 4, vysek = std::abs(vyska);
+    const int barev = bitu > 8 ? 0 : barevUvedeno ? int(barevUvedeno) : 1 << bitu;
+    const int tabulka = bitu > 8 ? int(barevUvedeno) : barev;
+    QByteArray data;
+    auto pridej = [&data](quint32 hodnota, int bajtu) {
+        char b[4];
+        qToLittleEndian(hodnota, b);
+        data.append(b, bajtu);
+    };
+    if (!hola) {
+        data.append("BM");
+        pridej(quint32(14 + 40 + 4 * tabulka + mezera + radek * vysek), 4);
+        pridej(0, 4);
+        pridej(quint32(14 + 40 + 4 * tabulka + mezera), 4);
+    }
+    for (const quint32 pole : {40u, quint32(sirka), quint32(vyska)})
+        pridej(pole, 4);
+    pridej(1, 2);
+    pridej(quint32(bitu), 2);
+    for (const quint32 pole : {0u, quint32(radek * vysek), 2835u, 3780u, barevUvedeno, 0u})
+        pridej(pole, 4);
+    for (int i = 0; i < tabulka; ++i)
+        pridej(quint32(qRgb((i * 67 + 200) % 256, (i * 131 + 40) % 256, (i * 29 + 90) % 256)), 4);
+    data.append(mezera, char(0x5a));
+    for (int y = 0; y < vysek; ++y) {
+        QByteArray bity(radek, char(0xa5));
+        for (int x = 0; x < sirka; ++x) {
+            if (bitu > 8) {
+                uchar *p = reinterpret_cast<uchar *>(bity.data()) + x * (bitu / 8);
+                p[0] = uchar(x * 20 + y);
+                p[1] = uchar(y * 30 + 7);
+                p[2] = uchar((x + y) * 7);
+                continue;
+            }
+            const int index = (x * 5 + y * 3) % barev, bit = x * bitu;
+            auto &bajt = reinterpret_cast<uchar &>(bity[bit / 8]);
+            const int posun = 8 - bitu - bit % 8;
+            bajt = uchar((bajt & ~(((1 << bitu) - 1) << posun)) | index << posun);
+        }
+        data.append(bity);
+    }
+    return data;
+}
+
+QString zapis(const QTemporaryDir &adresar, const QString &nazev, const QByteArray &obsah)
+{
+    const QString cesta = adresar.filePath(nazev);
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(obsah) != obsah.size()) return {};
+    return cesta;
+}
+
 } // namespace
 
 class TestObrazky : public QObject
@@ -82,6 +183,14 @@ private slots:
     void iconIsAnOpaqueSixteenColourCrossOnAMound();
     void desktopIconsShowTheSameCrossOnTheMound_data();
     void desktopIconsShowTheSameCrossOnTheMound();
+    void readerGivesThePicturesAsQtsReaderDoes_data();
+    void readerGivesThePicturesAsQtsReaderDoes();
+    void readerGivesEveryLayoutItTakesAsQtsReaderDoes_data();
+    void readerGivesEveryLayoutItTakesAsQtsReaderDoes();
+    void iconReaderGivesTheIconAsQtsReaderDoes_data();
+    void iconReaderGivesTheIconAsQtsReaderDoes();
+    void damagedIconGivesNoPicture_data();
+    void damagedIconGivesNoPicture();
 };
 
 void TestObrazky::picturesAreUncompressedBottomUpBitmaps_data()
@@ -415,6 +524,134 @@ void TestObrazky::desktopIconsShowTheSameCrossOnTheMound()
     QCOMPARE(ikona.pixel(v(4, 4)), qRgb(255, 255, 255));
     QCOMPARE(ikona.pixel(v(16, 10)), qRgb(0, 0, 0));
     QCOMPARE(ikona.pixel(v(8, 27)), qRgb(0, 128, 0));
+}
+
+void TestObrazky::readerGivesThePicturesAsQtsReaderDoes_data()
+{
+    QTest::addColumn<QString>("nazev");
+    for (const char *nazev : {"obrazky/Obr.bmp", "obrazky/Plamen.bmp", "obrazky/Venec.bmp",
+                              "obrazky/Kytka.bmp", "snimky/BMP1", "snimky/BMP2", "snimky/BMP3"})
+        QTest::newRow(nazev) << QString::fromLatin1(nazev);
+}
+
+// The window shows what the program reads from its resources.
+void TestObrazky::readerGivesThePicturesAsQtsReaderDoes()
+{
+    QFETCH(QString, nazev);
+    const QImage nas = nactiBitmapu(":/" + nazev);
+    const QString chyba = rozdil(nas, podleQt(zeZdroju(nazev)));
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+}
+
+void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes_data()
+{
+    QTest::addColumn<int>("bitu");
+    QTest::addColumn<int>("sirka");
+    QTest::addColumn<int>("vyska"); // negative: stored top row first
+    QTest::addColumn<quint32>("barev");
+    QTest::addColumn<bool>("hola");
+    QTest::addColumn<int>("mezera"); // bytes between the colour table and the pixels
+
+    QTest::newRow("8 bits, bottom-up") << 8 << 5 << 3 << 0u << false << 0;
+    QTest::newRow("8 bits, top-down") << 8 << 5 << -3 << 0u << false << 0;
+    QTest::newRow("8 bits, 3 colours, whole rows") << 8 << 8 << 4 << 3u << false << 0;
+    QTest::newRow("8 bits, pixels further on") << 8 << 3 << 2 << 0u << false << 6;
+    QTest::newRow("8 bits, bare") << 8 << 6 << 5 << 0u << true << 0;
+    QTest::newRow("4 bits, odd width") << 4 << 7 << 3 << 0u << false << 0;
+    QTest::newRow("4 bits, top-down, 5 colours") << 4 << 9 << -4 << 5u << false << 0;
+    QTest::newRow("1 bit, darker colour first") << 1 << 11 << 3 << 0u << false << 0;
+    QTest::newRow("1 bit, top-down, 33 wide") << 1 << 33 << -2 << 0u << false << 0;
+    QTest::newRow("24 bits, one byte of padding") << 24 << 9 << 21 << 0u << false << 0;
+    QTest::newRow("24 bits, no padding") << 24 << 4 << 3 << 0u << false << 0;
+    QTest::newRow("24 bits, top-down") << 24 << 5 << -3 << 0u << false << 0;
+    QTest::newRow("24 bits, bare") << 24 << 9 << 21 << 0u << true << 0;
+    QTest::newRow("24 bits, bare, with a colour table") << 24 << 3 << 2 << 2u << true << 0;
+    QTest::newRow("24 bits, a colour table") << 24 << 3 << 2 << 2u << false << 0;
+    QTest::newRow("32 bits") << 32 << 3 << 2 << 0u << false << 0;
+    QTest::newRow("32 bits, top-down") << 32 << 3 << -2 << 0u << false << 0;
+}
+
+void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes()
+{
+    QFETCH(int, bitu);
+    QFETCH(int, sirka);
+    QFETCH(int, vyska);
+    QFETCH(quint32, barev);
+    QFETCH(bool, hola);
+    QFETCH(int, mezera);
+
+    const QByteArray data = bitmapa(bitu, sirka, vyska, barev, hola, mezera);
+    QTemporaryDir adresar;
+    const QString cesta = zapis(adresar, QStringLiteral("obrazek.bmp"), data);
+    QVERIFY(!cesta.isEmpty());
+    const QImage nas = nactiBitmapu(cesta);
+    const QString chyba = rozdil(nas, podleQt(data));
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+}
+
+void TestObrazky::iconReaderGivesTheIconAsQtsReaderDoes_data()
+{
+    QTest::addColumn<QByteArray>("ikona");
+    const QByteArray ikona = zeZdroju("ikony/MAINICON.ico");
+    QTest::newRow("MAINICON") << ikona;
+    // The AND mask's first stored row is the picture's bottom row.
+    constexpr int maska = 6 + 16 + 40 + 16 * 4 + 16 * 32;
+    QByteArray pruhledna = ikona;
+    pruhledna[maska] = char(0xc0);
+    pruhledna[maska + 3] = char(0x01);
+    pruhledna[maska + 4 * 31] = char(0xff);
+    QTest::newRow("MAINICON, some pixels transparent") << pruhledna;
+}
+
+void TestObrazky::iconReaderGivesTheIconAsQtsReaderDoes()
+{
+    QFETCH(QByteArray, ikona);
+    QTemporaryDir adresar;
+    const QString cesta = zapis(adresar, QStringLiteral("ikona.ico"), ikona);
+    QVERIFY(!cesta.isEmpty());
+    const QString chyba = rozdil(nactiIkonu(cesta), QImage(cesta));
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+    QVERIFY(rozdil(nactiIkonu(":/ikony/MAINICON.ico"), QImage(":/ikony/MAINICON.ico")).isEmpty());
+}
+
+void TestObrazky::damagedIconGivesNoPicture_data()
+{
+    QTest::addColumn<QByteArray>("ikona");
+    const QByteArray ikona = zeZdroju("ikony/MAINICON.ico");
+    const auto sPolem = [](QByteArray data, int kde, quint32 hodnota, int bajtu = 4) {
+        if (bajtu == 4)
+            qToLittleEndian<quint32>(hodnota, data.data() + kde);
+        else
+            qToLittleEndian<quint16>(quint16(hodnota), data.data() + kde);
+        return data;
+    };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("directory only") << ikona.left(22);
+    QTest::newRow("cut in the mask") << ikona.left(ikona.size() - 1);
+    QTest::newRow("a cursor") << sPolem(ikona, 2, 2, 2);
+    QTest::newRow("two pictures listed") << sPolem(ikona, 4, 2, 2);
+    QTest::newRow("picture past the end") << sPolem(ikona, 18, 0xffffff00);
+    QTest::newRow("picture longer than the file") << sPolem(ikona, 14, 0xffffff00);
+    QTest::newRow("odd height") << sPolem(ikona, 22 + 8, 63);
+    QTest::newRow("bitmap compressed") << sPolem(ikona, 22 + 16, 2);
+    // A whole 32-bit icon, whose fourth bytes would be alpha.
+    QByteArray alfa = sPolem(sPolem(ikona, 22 + 14, 32, 2), 22 + 32, 0);
+    alfa.append(22 + 40 + 32 * 32 * 4 + 4 * 32 - alfa.size(), '\0');
+    QTest::newRow("32 bits") << sPolem(alfa, 14, quint32(alfa.size() - 22));
+    QTest::newRow("a PNG in place of the bitmap") << sPolem(ikona, 22, 0x474e5089);
+}
+
+// The window then has no icon, as with Qt's own reader; it never shows a made-up one.
+void TestObrazky::damagedIconGivesNoPicture()
+{
+    QFETCH(QByteArray, ikona);
+    QTemporaryDir adresar;
+    const QString cesta = zapis(adresar, QStringLiteral("ikona.ico"), ikona);
+    QVERIFY(!cesta.isEmpty());
+    const QImage obraz = nactiIkonu(cesta);
+    QVERIFY2(obraz.isNull(),
+             qPrintable(
+                 QStringLiteral("read as a %1x%2 picture").arg(obraz.width()).arg(obraz.height())));
 }
 
 QTEST_MAIN(TestObrazky)

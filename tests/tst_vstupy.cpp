@@ -556,6 +556,15 @@ void TestVstupy::damagedBitmapIsReportedByName_data()
     QTest::newRow("bare DIB cut") << dib.left(dib.size() / 2);
     QTest::newRow("bare DIB, colour count huge") << sPolem(dib, 32, 0xffffffff);
     QTest::newRow("bare DIB, 8 bits, no palette") << sPolem(dib.left(40), 14, 8, 2);
+    // Bitmaps the program's reader does not take, though Qt reads most of them.
+    QTest::newRow("information header of 108 bytes") << sPolem(bmp, 14, 108);
+    QTest::newRow("two planes") << sPolem(bmp, 26, 2, 2);
+    QTest::newRow("16 bits") << sPolem(bmp, 28, 16, 2);
+    QFile hrob(u":/obrazky/Obr.bmp"_s);
+    QVERIFY(hrob.open(QIODevice::ReadOnly));
+    QTest::newRow("8 bits, an index past the palette") << sPolem(hrob.readAll(), 46, 200);
+    QTest::newRow("1 bit, an index past the one colour")
+        << sPolem(sPolem(sPolem(bmp, 28, 1, 2), 46, 1), 10, 14 + 40 + 4);
 }
 
 // A bitmap that cannot be read is an error naming the file; a picture widget asked to

@@ -29,3 +29,7 @@ private:
 // Reads a Windows bitmap, either a .bmp file or a bare device-independent bitmap that
 // starts with its 40-byte information header; throws std::runtime_error naming it.
 [[nodiscard]] QImage nactiBitmapu(const QString &nazev);
+
+// Reads the one picture of a Windows icon file holding a single bitmap; an unreadable icon
+// gives a null image, and a window shown with it simply has no icon.
+[[nodiscard]] QImage nactiIkonu(const QString &nazev);

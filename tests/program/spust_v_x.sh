@@ -106,6 +106,18 @@ over_okno()
     ((${x:-0} - (sirka - 496) / 2 <= 1 && (sirka - 496) / 2 - ${x:-0} <= 1 &&
         ${y:-0} - (vyska - 358) / 2 <= 1 && (vyska - 358) / 2 - ${y:-0} <= 1)) ||
         chyba "window at ${info[position]:-?}, not centred on the ${sirka}x$vyska screen"
+    # The icon as the window manager gets it: 32 x 32 ARGB pixels, row by row, after the size.
+    local ikona
+    ikona=$(xprop -id "$OKNO" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//; s/, */ /g')
+    read -r -a ikona <<<"$ikona"
+    [[ ${ikona[0]:-} == 32 && ${ikona[1]:-} == 32 && ${#ikona[@]} == $((2 + 32 * 32)) ]] ||
+        chyba "window icon ${ikona[0]:-?} x ${ikona[1]:-?} (${#ikona[@]} numbers), not one 32 x 32 picture"
+    local bod x y argb
+    for bod in "0 0 FFFFFFFF" "16 10 FF000000" "8 27 FF008000"; do
+        read -r x y argb <<<"$bod"
+        printf -v BARVA '%08X' "${ikona[2 + y * 32 + x]}"
+        [[ $BARVA == "$argb" ]] || chyba "window icon pixel ($x,$y) is $BARVA, not $argb"
+    done
 }
 
 over_ze_bezi()
