@@ -4,6 +4,7 @@
 #include "ui/okno.h"
 #include "ui/pole.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -19,7 +20,9 @@ std::optional<std::array<QString, 3>> nazvy_snimku;
 
 void THlOkno::ZobrazZaver()
 {
-    LabelOtazka->setStyleSheet(QStringLiteral("font-size: 19px;")); // 14 points at 96 dpi
+    QFont nadpis = LabelOtazka->font();
+    nadpis.setPixelSize(19); // 14 points at 96 dpi
+    LabelOtazka->setFont(nadpis);
     LabelOtazka->setText(QStringLiteral("         Život je boj"));
     PanelRadio1->hide();
     PanelEdit->hide();
