@@ -117,7 +117,7 @@ void TestOkno::widgetsUseTheirFonts_data()
     QTest::addColumn<bool>("tucne");
     QTest::addColumn<QString>("barva"); // empty: the desktop's window text colour
     QTest::addColumn<bool>("vyplneny"); // background filled with the window colour
-    const QString sans = u"Liberation Sans"_s, purpurova = u"#800080"_s, namornicka = u"#000080"_s,
+    const QString sans = u"Tervana Sans"_s, purpurova = u"#800080"_s, namornicka = u"#000080"_s,
                   seda = u"#808080"_s, kastanova = u"#800000"_s;
     const auto r = [](const char *jmeno, const QString &rodina, int px, bool tucne,
                       const QString &barva, bool vyplneny = false) {
@@ -128,9 +128,9 @@ void TestOkno::widgetsUseTheirFonts_data()
     r("LabelKrestni", sans, 11, false, seda);
     r("LabelPrijmeni", sans, 11, false, seda);
     r("LabelRoky", sans, 11, true, seda);
-    r("Label4", u"EB Garamond"_s, 15, false, seda);
-    r("LabelText", u"Linux Libertine O"_s, 11, false, seda);
-    r("LabelVek", u"Liberation Serif"_s, 11, false, seda);
+    r("Label4", u"Tervana Garamond"_s, 15, false, seda);
+    r("LabelText", u"Tervana Roman"_s, 11, false, seda);
+    r("LabelVek", u"Tervana Serif"_s, 11, false, seda);
     r("Label3", sans, 11, false, kastanova, true);
     r("Label5", sans, 11, false, kastanova, true);
     for (const char *volba : {"rb_ano", "rb_ne", "rb1", "rb2", "rb3", "rb4"})
