@@ -21,6 +21,8 @@ private slots:
     void widgetsStandWhereTheLayoutPutsThem();
     void widgetsUseTheirFonts_data();
     void widgetsUseTheirFonts();
+    void noWidgetIsStyledByAStyleSheet();
+    void fixedColoursOutlastAWindowPaletteChange();
     void windowIsFixedAndTitled();
     void windowHoldsEveryComponentByName();
     void panelsLieOverTheNumberFieldAndLabelsUnderEverything();
@@ -116,7 +118,7 @@ void TestOkno::widgetsUseTheirFonts_data()
     QTest::addColumn<bool>("tucne");
     QTest::addColumn<QString>("barva"); // empty: the desktop's window text colour
     QTest::addColumn<bool>("vyplneny"); // background filled with the window colour
-    const QString sans = u"Liberation Sans"_s, purpurova = u"#800080"_s, namornicka = u"#000080"_s,
+    const QString sans = u"Tervana Sans"_s, purpurova = u"#800080"_s, namornicka = u"#000080"_s,
                   seda = u"#808080"_s, kastanova = u"#800000"_s;
     const auto r = [](const char *jmeno, const QString &rodina, int px, bool tucne,
                       const QString &barva, bool vyplneny = false) {
@@ -127,9 +129,9 @@ void TestOkno::widgetsUseTheirFonts_data()
     r("LabelKrestni", sans, 11, false, seda);
     r("LabelPrijmeni", sans, 11, false, seda);
     r("LabelRoky", sans, 11, true, seda);
-    r("Label4", u"EB Garamond"_s, 15, false, seda);
-    r("LabelText", u"Linux Libertine O"_s, 11, false, seda);
-    r("LabelVek", u"Liberation Serif"_s, 11, false, seda);
+    r("Label4", u"Tervana Garamond"_s, 15, false, seda);
+    r("LabelText", u"Tervana Roman"_s, 11, false, seda);
+    r("LabelVek", u"Tervana Serif"_s, 11, false, seda);
     r("Label3", sans, 11, false, kastanova, true);
     r("Label5", sans, 11, false, kastanova, true);
     for (const char *volba : {"rb_ano", "rb_ne", "rb1", "rb2", "rb3", "rb4"})
@@ -158,8 +160,53 @@ void TestOkno::widgetsUseTheirFonts()
     QCOMPARE(QFontInfo(w->font()).family(), rodina); // the bundled font, not a fallback
     QCOMPARE(w->font().pixelSize(), pixelu);
     QCOMPARE(w->font().bold(), tucne);
-    const QColor text = w->palette().color(QPalette::WindowText);
-    QCOMPARE(text, barva.isEmpty() ? okno->palette().color(QPalette::WindowText) : QColor(barva));
+    // The text in every role it is drawn in: a checked option's dot is drawn in Text.
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        QCOMPARE(w->palette().color(role),
+                 barva.isEmpty() ? okno->palette().color(role) : QColor(barva));
+}
+
+// A style sheet anywhere would style the whole window through Qt's style-sheet style,
+// which repaints every widget at about twice the cost.
+void TestOkno::noWidgetIsStyledByAStyleSheet()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 21); // the closing headline changes its font on the way
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QList<QWidget *> prvky = okno->findChildren<QWidget *>();
+    prvky.append(okno.get());
+    for (const QWidget *w : std::as_const(prvky)) {
+        QVERIFY2(w->styleSheet().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY2(!w->testAttribute(Qt::WA_StyleSheet), qPrintable(w->objectName()));
+        QCOMPARE(w->style(), QApplication::style());
+    }
+}
+
+// A change of the window's palette (a desktop's colour scheme) reaches every widget but
+// leaves the fixed text colours alone.
+void TestOkno::fixedColoursOutlastAWindowPaletteChange()
+{
+    const auto okno = otevriOkno();
+    QPalette jina = okno->palette();
+    jina.setColor(QPalette::Window, QColor(0x102030));
+    jina.setColor(QPalette::WindowText, QColor(0xfedcba));
+    jina.setColor(QPalette::Text, QColor(0xabcdef));
+    okno->setPalette(jina);
+    for (const auto &[prvek, barva] : {std::pair{"Label1", 0x800080},
+                                       {"LabelOtazka", 0x000080},
+                                       {"Label4", 0x808080},
+                                       {"Label3", 0x800000},
+                                       {"rb1", 0x000080}}) {
+        const QWidget *w = najdi<QWidget>(*okno, prvek);
+        QCOMPARE(w->palette().color(QPalette::WindowText), QColor(barva));
+        QCOMPARE(w->palette().color(QPalette::Text), QColor(barva));
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(0x102030));
+    }
+    for (const char *prvek : {"tl_dalsi", "Edit_vek", "Panel1"}) {
+        const QWidget *w = najdi<QWidget>(*okno, prvek);
+        QCOMPARE(w->palette().color(QPalette::WindowText), QColor(0xfedcba));
+        QCOMPARE(w->palette().color(QPalette::Text), QColor(0xabcdef));
+    }
 }
 
 void TestOkno::windowIsFixedAndTitled()

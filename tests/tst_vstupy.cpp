@@ -192,7 +192,7 @@ void TestVstupy::missingFontsAreReportedByName()
     QCOMPARE(HlOkno, nullptr);
     // With the fonts back the next window starts as usual, in its own fonts.
     const auto okno = otevriOkno();
-    QCOMPARE(QFontInfo(okno->Label4->font()).family(), u"EB Garamond"_s);
+    QCOMPARE(QFontInfo(okno->Label4->font()).family(), u"Tervana Garamond"_s);
 }
 
 void TestVstupy::numberField_data()

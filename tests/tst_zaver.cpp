@@ -69,7 +69,7 @@ void TestZaver::closingScreenShowsOnlyItsOwn()
     QCOMPARE(obsah(*okno), ocekavanyObsah(21));
     QCOMPARE(okno->LabelOtazka->font().pixelSize(), 19);
     QVERIFY(okno->LabelOtazka->font().bold());
-    QCOMPARE(QFontInfo(okno->LabelOtazka->font()).family(), u"Liberation Sans"_s);
+    QCOMPARE(QFontInfo(okno->LabelOtazka->font()).family(), u"Tervana Sans"_s);
     QCOMPARE(okno->LabelOtazka->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(okno->LabelOtazka->geometry(), QRect(16, 86, 297, 49));
     for (const QWidget *skryty :

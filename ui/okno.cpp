@@ -17,9 +17,10 @@ namespace {
 
 std::unique_ptr<Ui::THlOkno> sestavFormular(THlOkno *okno)
 {
-    zaregistrujPisma(); // the form names the bundled families
+    zaregistrujPisma(); // the fonts name the bundled families
     auto formular = std::make_unique<Ui::THlOkno>();
     formular->setupUi(okno);
+    nastavPisma(*okno);
     return formular;
 }
 

@@ -2,21 +2,26 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QPalette>
 #include <QResource>
 #include <QString>
+#include <QWidget>
+#include <optional>
 #include <stdexcept>
 
-// Free stand-ins for the window's Windows fonts: Liberation Sans for "MS Sans Serif",
-// EB Garamond for "Garamond", Linux Libertine for "Lido STF CE" and Liberation Serif
-// for "Times New Roman".
+// Free stand-ins for the window's Windows fonts, cut down to the Latin letters the window
+// can show (tools/pisma): Tervana Sans (Liberation Sans) for "MS Sans Serif", Tervana
+// Garamond (EB Garamond) for "Garamond", Tervana Roman (Linux Libertine) for "Lido STF
+// CE" and Tervana Serif (Liberation Serif) for "Times New Roman". A character they lack
+// is drawn by Qt's font fallback.
 void zaregistrujPisma()
 {
     static bool hotovo = false;
     if (hotovo) return;
     for (const char *soubor :
-         {":/pisma/LiberationSans-Regular.ttf", ":/pisma/LiberationSans-Bold.ttf",
-          ":/pisma/LiberationSerif-Regular.ttf", ":/pisma/EBGaramond12-Regular.otf",
-          ":/pisma/LinLibertine_R.otf"}) {
+         {":/pisma/TervanaSans-Regular.ttf", ":/pisma/TervanaSans-Bold.ttf",
+          ":/pisma/TervanaSerif-Regular.ttf", ":/pisma/TervanaGaramond-Regular.otf",
+          ":/pisma/TervanaRoman-Regular.otf"}) {
         // Stored uncompressed, a font is read where it lies in the program, not copied.
         const QResource zdroj(QString::fromLatin1(soubor));
         const QByteArray data =
@@ -28,4 +33,69 @@ void zaregistrujPisma()
             throw std::runtime_error(std::string("Nelze načíst písmo „") + soubor + "“.");
     }
     hotovo = true;
+}
+
+namespace {
+
+const char *const sans = "Tervana Sans";
+constexpr QRgb purpurova = 0x800080, namornicka = 0x000080, kastanova = 0x800000, seda = 0x808080;
+
+// Heights in pixels, so that a desktop's logical DPI changes nothing. A widget without a
+// colour keeps the window's text colour, and with it the desktop's colour scheme.
+struct PismoPrvku
+{
+    const char *prvek;
+    const char *rodina;
+    int pixelu;
+    bool tucne;
+    std::optional<QRgb> barva;
+};
+// clang-format off
+constexpr PismoPrvku pisma[] = {
+    {"Label1",        sans,               23, true,  purpurova},
+    {"LabelOtazka",   sans,               11, true,  namornicka},
+    {"LabelKrestni",  sans,               11, false, seda},
+    {"LabelPrijmeni", sans,               11, false, seda},
+    {"LabelRoky",     sans,               11, true,  seda},
+    {"Label4",        "Tervana Garamond", 15, false, seda},
+    {"LabelText",     "Tervana Roman",    11, false, seda},
+    {"LabelVek",      "Tervana Serif",    11, false, seda},
+    {"Label3",        sans,               11, false, kastanova},
+    {"Label5",        sans,               11, false, kastanova},
+    {"rb_ano",        sans,               11, true,  namornicka},
+    {"rb_ne",         sans,               11, true,  namornicka},
+    {"rb1",           sans,               11, true,  namornicka},
+    {"rb2",           sans,               11, true,  namornicka},
+    {"rb3",           sans,               11, true,  namornicka},
+    {"rb4",           sans,               11, true,  namornicka},
+    {"tl_dalsi",      sans,               13, true,  {}},
+    {"tl_predchozi",  sans,               13, true,  {}},
+    {"tl_konec",      sans,               11, false, {}},
+    {"Edit_vek",      sans,               11, false, {}},
+    {"Edit_krestni",  sans,               11, false, {}},
+    {"Edit_prijmeni", sans,               11, false, {}},
+};
+// clang-format on
+
+} // namespace
+
+void nastavPisma(QWidget &okno)
+{
+    for (const PismoPrvku &p : pisma) {
+        auto *prvek = okno.findChild<QWidget *>(QString::fromLatin1(p.prvek));
+        if (!prvek) throw std::runtime_error(std::string("Okno nemá prvek ") + p.prvek + ".");
+        QFont pismo(QString::fromLatin1(p.rodina));
+        pismo.setPixelSize(p.pixelu);
+        pismo.setBold(p.tucne);
+        prvek->setFont(pismo);
+        if (p.barva) {
+            // The roles a widget's text is drawn in (an option's dot too, in Text); only
+            // these are the widget's own, so a later change of the window's palette
+            // reaches every other role.
+            QPalette paleta;
+            for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                paleta.setColor(role, QColor::fromRgb(*p.barva));
+            prvek->setPalette(paleta);
+        }
+    }
 }

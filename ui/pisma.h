@@ -1,5 +1,11 @@
 #pragma once
 
+class QWidget;
+
 // Registers the fonts bundled with the program, once per process, so that the window
 // looks the same on every machine; throws std::runtime_error naming a font that fails.
 void zaregistrujPisma();
+
+// Gives the window's widgets their fonts and their fixed text colours, once, after the
+// form is built; throws std::runtime_error naming a widget the form lacks.
+void nastavPisma(QWidget &okno);

@@ -25,7 +25,6 @@ void TPopisek::changeEvent(QEvent *udalost)
 
 QSize TPopisek::velikostTextu(const QString &text) const
 {
-    ensurePolished();
     const QFontMetrics mira = fontMetrics();
     return {mira.boundingRect(QRect(), Qt::TextSingleLine, text).width(), mira.height()};
 }

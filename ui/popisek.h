@@ -3,7 +3,7 @@
 #include <QLabel>
 
 // A label that sizes itself to its text, keeping its left edge, after every change of
-// text or font (the form's style sheet sets the font only when the label is polished).
+// text or font (the window gives the labels their fonts after the form has built them).
 class TPopisek : public QLabel
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "ui/okno.h"
 #include "ui/pole.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -29,7 +30,9 @@ QTimer *THlOkno::vytvorCasovac()
 
 void THlOkno::ZobrazZaver()
 {
-    LabelOtazka->setStyleSheet(QStringLiteral("font-size: 19px;")); // 14 points at 96 dpi
+    QFont nadpis = LabelOtazka->font();
+    nadpis.setPixelSize(19); // 14 points at 96 dpi
+    LabelOtazka->setFont(nadpis);
     LabelOtazka->setText(QStringLiteral("         Život je boj"));
     PanelRadio1->hide();
     PanelEdit->hide();
