@@ -37,7 +37,8 @@ private slots:
     void uncheckingRaisesNothing();
     void focusSelectsTheWholeText_data();
     void focusSelectsTheWholeText();
-    void optionIsATabStopOnlyWhileChecked();
+    void optionGroupIsOneTabStop_data();
+    void optionGroupIsOneTabStop();
     void arrowKeysMoveWithinAGroup();
     void enterPressesTheDefaultButton();
     void enterPressesTheFocusedButton();
@@ -447,30 +448,43 @@ void TestOkno::focusSelectsTheWholeText()
     QCOMPARE(okno->Edit_prijmeni->selectedText(), jak == 3 ? QString() : u"Novák"_s);
 }
 
-void TestOkno::optionIsATabStopOnlyWhileChecked()
+void TestOkno::optionGroupIsOneTabStop_data()
 {
+    QTest::addColumn<int>("obrazovka");
+    QTest::addColumn<QString>("zvolena"); // clicked first, if any
+    QTest::addColumn<QString>("zastavka");
+    QTest::newRow("dvě, nic") << 3 << QString() << u"rb_ano"_s;
+    QTest::newRow("dvě, Ne") << 3 << u"rb_ne"_s << u"rb_ne"_s;
+    QTest::newRow("tři, nic") << 4 << QString() << u"rb1"_s;
+    QTest::newRow("tři, třetí") << 4 << u"rb3"_s << u"rb3"_s;
+    QTest::newRow("čtyři, nekuřák") << 18 << u"rb4"_s << u"rb4"_s;
+}
+
+// While none is checked the group's first option is its stop, then the checked one; the
+// options the four-choice panel covers are never reached.
+void TestOkno::optionGroupIsOneTabStop()
+{
+    QFETCH(int, obrazovka);
+    QFETCH(QString, zvolena);
+    QFETCH(QString, zastavka);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 3);
-    const auto obehniTab = [&] {
+    dojdiNa(*okno, obrazovka);
+    if (!zvolena.isEmpty()) klikni(najdi<QWidget>(*okno, zvolena.toLatin1().constData()));
+    for (const bool vpred : {true, false}) {
         QSet<QWidget *> navstivene;
         okno->tl_dalsi->setFocus();
         for (int i = 0; i < 12; ++i) {
-            stiskni(*okno, Qt::Key_Tab);
+            stiskni(*okno, vpred ? Qt::Key_Tab : Qt::Key_Backtab,
+                    vpred ? Qt::NoModifier : Qt::ShiftModifier);
             navstivene.insert(QApplication::focusWidget());
         }
-        return navstivene;
-    };
-    auto navstivene = obehniTab();
-    for (TVolba *volba : okno->volby())
-        QVERIFY2(!navstivene.contains(volba), qPrintable(volba->objectName()));
-    QVERIFY(navstivene.contains(okno->tl_predchozi));
-    // Edit_vek lies under the option panel but stays a tab stop.
-    QVERIFY(navstivene.contains(okno->Edit_vek));
-
-    klikni(okno->rb_ne);
-    navstivene = obehniTab();
-    QVERIFY(navstivene.contains(okno->rb_ne));
-    QVERIFY(!navstivene.contains(okno->rb_ano));
+        for (TVolba *volba : okno->volby())
+            QVERIFY2(navstivene.contains(volba) == (volba->objectName() == zastavka),
+                     qPrintable(volba->objectName()));
+        QVERIFY(navstivene.contains(okno->tl_predchozi));
+        // Edit_vek lies under the option panel but stays a tab stop.
+        QVERIFY(navstivene.contains(okno->Edit_vek));
+    }
 }
 
 void TestOkno::arrowKeysMoveWithinAGroup()

@@ -92,9 +92,17 @@ void TestPristupnost::everyVisibleWidgetHasANameOnEveryScreen()
             QVERIFY2(!nazev.trimmed().isEmpty(),
                      qPrintable(objekt->objectName() + u" has no name"_s));
     }
-    for (QWidget *w : okno->findChildren<QWidget *>())
-        if (w->isVisible())
+    // "Ano" and "Ne" under the four-choice panel are not on the screen and are not read.
+    const auto zakryta = [&](QWidget *w) {
+        return okno->PanelRadio4->isVisible() && (w == okno->rb_ano || w == okno->rb_ne);
+    };
+    for (QWidget *w : okno->findChildren<QWidget *>()) {
+        if (!w->isVisible()) continue;
+        if (zakryta(w))
+            QVERIFY2(!prectene.contains(w), qPrintable(w->objectName() + u" is read unseen"_s));
+        else
             QVERIFY2(prectene.contains(w), qPrintable(w->objectName() + u" is out of reach"_s));
+    }
 }
 
 void TestPristupnost::rolesTellWhatEachWidgetIs_data()
