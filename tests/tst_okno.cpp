@@ -48,6 +48,7 @@ private slots:
     void keysAnswerAsAClick();
     void focusLeavesWhatTheNextScreenHides_data();
     void focusLeavesWhatTheNextScreenHides();
+    void tabLeavesTheGroupFromAnyOption();
     void enterPressesTheDefaultButton();
     void enterPressesTheFocusedButton();
     void escapeDoesNotClose();
@@ -700,6 +701,26 @@ void TestOkno::focusLeavesWhatTheNextScreenHides()
         for (TVolba *jina : okno->volby())
             QVERIFY2(jina == volba || !jina->isChecked(), qPrintable(jina->objectName()));
     }
+}
+
+// "Ne" keeps the focus from one Ano/Ne screen to the next; Tab and Shift+Tab leave the group
+// from there instead of stopping at "Ano".
+void TestOkno::tabLeavesTheGroupFromAnyOption()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 7);
+    okno->rb_ne->setFocus();
+    stiskni(*okno, Qt::Key_Space);
+    stiskni(*okno, Qt::Key_Return);
+    QCOMPARE(okno->otazka, 8);
+    QCOMPARE(QApplication::focusWidget(), okno->rb_ne);
+    stiskni(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), okno->tl_predchozi);
+    okno->rb_ne->setFocus();
+    stiskni(*okno, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), okno->tl_dalsi);
+    stiskni(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), okno->rb_ano); // the group's stop
 }
 
 void TestOkno::enterPressesTheDefaultButton()

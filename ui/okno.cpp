@@ -181,15 +181,18 @@ void THlOkno::hlidejNovyFokus(QWidget *byl, QWidget *je)
         hlidejFokus();
 }
 
-// The window's own tab walk: Qt's would stop at every option and at covered ones too.
+// The window's own tab walk: Qt's would stop at every option and at covered ones too. Tab
+// and Shift+Tab leave a group whichever of its options has the focus.
 bool THlOkno::focusNextPrevChild(bool dalsi)
 {
     QWidget *const od = focusWidget() ? focusWidget() : this;
+    const auto *odVolby = qobject_cast<const TVolba *>(od);
     for (QWidget *w = od;;) {
         w = dalsi ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == od) return false;
         if (w == this || !isAncestorOf(w) || !w->isEnabled() || !jeUkazany(w)) continue;
         const auto *volba = qobject_cast<const TVolba *>(w);
+        if (volba && odVolby && volba->group() && volba->group() == odVolby->group()) continue;
         if (volba ? volba->jeZastavka() : (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
             w->setFocus(dalsi ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
