@@ -82,7 +82,11 @@ THlOkno::THlOkno(QWidget *vlastnik)
     connect(qApp, &QApplication::focusChanged, this, &THlOkno::hlidejNovyFokus);
 }
 
-THlOkno::~THlOkno() = default;
+THlOkno::~THlOkno()
+{
+    // Deleting the widgets moves the focus, and this is no longer a THlOkno then.
+    disconnect(qApp, &QApplication::focusChanged, this, &THlOkno::hlidejNovyFokus);
+}
 
 void THlOkno::showEvent(QShowEvent *udalost)
 {
