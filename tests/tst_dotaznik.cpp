@@ -409,18 +409,13 @@ void TestDotaznik::badOverweight()
     QCOMPARE(okno->vysledek, v - 4);
 }
 
-// "Ano" and "Ne" lie under the four-choice panel but keep the focus they had; a key can
-// check one unseen. It is no answer to the screen, so ">>" asks for one.
+// "Ano" and "Ne" lie under the four-choice panel, where no user can check them; checked
+// there all the same, one is no answer to the screen, so ">>" asks for one.
 void TestDotaznik::coveredOptionIsNoAnswer()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 3);
-    klikni(okno->rb_ano);
-    stiskni(*okno, Qt::Key_Return);
-    QCOMPARE(okno->otazka, 4);
-    QCOMPARE(QApplication::focusWidget(), okno->rb_ano);
-    stiskni(*okno, Qt::Key_Space);
-    QVERIFY(okno->rb_ano->isChecked());
+    dojdiNa(*okno, 4);
+    okno->rb_ano->setChecked(true);
     const qint32 v = okno->vysledek;
     OdpovidacBoxu odpovidac;
     dalsi(*okno);
@@ -436,8 +431,8 @@ void TestDotaznik::coveredOptionIsNoAnswer()
     QCOMPARE(okno->vysledek, v);
 }
 
-// After ">>" on screen 5 the field keeps the focus under the option panel, so typing goes
-// into it unseen. Coming back to screen 5 must still find the accepted overweight.
+// The number field stays a tab stop under the option panel, so typing can go into it unseen.
+// Coming back to screen 5 must still find the accepted overweight.
 void TestDotaznik::unseenTypingDoesNotBreakTheWayBackToTheOverweight()
 {
     const auto okno = otevriOkno();
@@ -445,9 +440,11 @@ void TestDotaznik::unseenTypingDoesNotBreakTheWayBackToTheOverweight()
     napis(*okno, u"12"_s);
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, 6);
+    for (int i = 0; i < 4 && QApplication::focusWidget() != okno->Edit_vek; ++i)
+        stiskni(*okno, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), okno->Edit_vek);
     napis(*okno, u"xy"_s);
-    QCOMPARE(okno->Edit_vek->text(), u"12xy"_s);
+    QCOMPARE(okno->Edit_vek->text(), u"xy"_s); // Tab selected "12"
     const qint32 v = okno->vysledek;
     OdpovidacBoxu odpovidac;
     predchozi(*okno);

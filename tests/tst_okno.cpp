@@ -8,7 +8,9 @@
 
 #include <QClipboard>
 #include <QDate>
+#include <QFocusEvent>
 #include <QFontInfo>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -40,8 +42,16 @@ private slots:
     void uncheckingRaisesNothing();
     void focusSelectsTheWholeText_data();
     void focusSelectsTheWholeText();
-    void optionIsATabStopOnlyWhileChecked();
+    void optionGroupIsOneTabStop_data();
+    void optionGroupIsOneTabStop();
+    void focusElsewhereKeepsTheCaret_data();
+    void focusElsewhereKeepsTheCaret();
     void arrowKeysMoveWithinAGroup();
+    void keysAnswerAsAClick_data();
+    void keysAnswerAsAClick();
+    void focusLeavesWhatTheNextScreenHides_data();
+    void focusLeavesWhatTheNextScreenHides();
+    void tabLeavesTheGroupFromAnyOption();
     void enterPressesTheDefaultButton();
     void enterPressesTheFocusedButton();
     void escapeDoesNotClose();
@@ -495,30 +505,126 @@ void TestOkno::focusSelectsTheWholeText()
     QCOMPARE(okno->Edit_prijmeni->selectedText(), jak == 3 ? QString() : u"Novák"_s);
 }
 
-void TestOkno::optionIsATabStopOnlyWhileChecked()
+void TestOkno::optionGroupIsOneTabStop_data()
 {
+    QTest::addColumn<int>("obrazovka");
+    QTest::addColumn<QString>("zvolena"); // clicked first, if any
+    QTest::addColumn<QString>("zastavka");
+    QTest::newRow("dvě, nic") << 3 << QString() << u"rb_ano"_s;
+    QTest::newRow("dvě, Ne") << 3 << u"rb_ne"_s << u"rb_ne"_s;
+    QTest::newRow("tři, nic") << 4 << QString() << u"rb1"_s;
+    QTest::newRow("tři, třetí") << 4 << u"rb3"_s << u"rb3"_s;
+    QTest::newRow("čtyři, nekuřák") << 18 << u"rb4"_s << u"rb4"_s;
+}
+
+// While none is checked the group's first option is its stop, then the checked one; the
+// options the four-choice panel covers are never reached.
+void TestOkno::optionGroupIsOneTabStop()
+{
+    QFETCH(int, obrazovka);
+    QFETCH(QString, zvolena);
+    QFETCH(QString, zastavka);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 3);
-    const auto obehniTab = [&] {
+    dojdiNa(*okno, obrazovka);
+    if (!zvolena.isEmpty()) klikni(najdi<QWidget>(*okno, zvolena.toLatin1().constData()));
+    for (const bool vpred : {true, false}) {
         QSet<QWidget *> navstivene;
         okno->tl_dalsi->setFocus();
         for (int i = 0; i < 12; ++i) {
-            stiskni(*okno, Qt::Key_Tab);
+            stiskni(*okno, vpred ? Qt::Key_Tab : Qt::Key_Backtab,
+                    vpred ? Qt::NoModifier : Qt::ShiftModifier);
             navstivene.insert(QApplication::focusWidget());
         }
-        return navstivene;
-    };
-    auto navstivene = obehniTab();
-    for (TVolba *volba : okno->volby())
-        QVERIFY2(!navstivene.contains(volba), qPrintable(volba->objectName()));
-    QVERIFY(navstivene.contains(okno->tl_predchozi));
-    // Edit_vek lies under the option panel but stays a tab stop.
-    QVERIFY(navstivene.contains(okno->Edit_vek));
+        for (TVolba *volba : okno->volby())
+            QVERIFY2(navstivene.contains(volba) == (volba->objectName() == zastavka),
+                     qPrintable(volba->objectName()));
+        QVERIFY(navstivene.contains(okno->tl_predchozi));
+        // Edit_vek lies under the option panel but stays a tab stop.
+        QVERIFY(navstivene.contains(okno->Edit_vek));
+    }
+}
 
-    klikni(okno->rb_ne);
-    navstivene = obehniTab();
-    QVERIFY(navstivene.contains(okno->rb_ne));
-    QVERIFY(!navstivene.contains(okno->rb_ano));
+namespace {
+// The reason of the last focus a widget took.
+class DuvodFokusu : public QObject
+{
+public:
+    explicit DuvodFokusu(QWidget *w) { w->installEventFilter(this); }
+    Qt::FocusReason duvod = Qt::NoFocusReason;
+
+protected:
+    bool eventFilter(QObject *, QEvent *udalost) override
+    {
+        if (udalost->type() == QEvent::FocusIn)
+            duvod = static_cast<QFocusEvent *>(udalost)->reason();
+        return false;
+    }
+};
+} // namespace
+
+void TestOkno::focusElsewhereKeepsTheCaret_data()
+{
+    QTest::addColumn<int>("obrazovka");
+    QTest::addColumn<Qt::FocusReason>("duvod");
+    QTest::addColumn<QString>("ocekavany");
+    // Typed in two parts, "Jaro" + "slav" or "19" + "70", with the focus away between them.
+    QTest::newRow("jméno, jiné okno") << 0 << Qt::ActiveWindowFocusReason << u"Jaroslav"_s;
+    QTest::newRow("rok, jiné okno") << 1 << Qt::ActiveWindowFocusReason << u"1970"_s;
+    QTest::newRow("jméno, nabídka") << 0 << Qt::PopupFocusReason << u"Jaroslav"_s;
+    QTest::newRow("jméno, klik") << 0 << Qt::MouseFocusReason << u"Jaroslav"_s;
+    QTest::newRow("jméno, Shift+Tab") << 0 << Qt::BacktabFocusReason << u"slav"_s;
+    QTest::newRow("rok, program") << 1 << Qt::OtherFocusReason << u"70"_s;
+}
+
+// Only Tab, Shift+Tab and the program select the whole text; coming back to the window, out of
+// a popup or by a click must not throw away what was typed.
+void TestOkno::focusElsewhereKeepsTheCaret()
+{
+    QFETCH(int, obrazovka);
+    QFETCH(Qt::FocusReason, duvod);
+    QFETCH(QString, ocekavany);
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, obrazovka);
+    TPole *pole = obrazovka == 0 ? okno->Edit_krestni : okno->Edit_vek;
+    QCOMPARE(QApplication::focusWidget(), pole);
+    napis(*okno, obrazovka == 0 ? u"Jaro"_s : u"19"_s);
+    DuvodFokusu fokus(pole);
+    switch (duvod) {
+    case Qt::ActiveWindowFocusReason: {
+        QWidget jine;
+        jine.show();
+        QApplication::setActiveWindow(&jine);
+        QTRY_VERIFY(jine.isActiveWindow());
+        QApplication::setActiveWindow(okno.get());
+        QTRY_VERIFY(okno->isActiveWindow());
+        break;
+    }
+    case Qt::PopupFocusReason: {
+        QMenu nabidka(okno.get());
+        nabidka.addAction(u"Kopírovat"_s);
+        nabidka.popup(pole->mapToGlobal(pole->rect().center()));
+        QTRY_VERIFY(nabidka.isVisible());
+        nabidka.close();
+        break;
+    }
+    case Qt::MouseFocusReason:
+        okno->Edit_prijmeni->setFocus();
+        // Right of the text: the caret goes to its end.
+        QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(pole->width() - 4, pole->height() / 2));
+        break;
+    case Qt::BacktabFocusReason:
+        okno->Edit_prijmeni->setFocus();
+        stiskni(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    default:
+        okno->tl_dalsi->setFocus();
+        pole->vezmiFokus();
+        break;
+    }
+    QCOMPARE(QApplication::focusWidget(), pole);
+    QCOMPARE(fokus.duvod, duvod);
+    napis(*okno, obrazovka == 0 ? u"slav"_s : u"70"_s);
+    QCOMPARE(pole->text(), ocekavany);
 }
 
 void TestOkno::arrowKeysMoveWithinAGroup()
@@ -535,6 +641,134 @@ void TestOkno::arrowKeysMoveWithinAGroup()
     stiskni(*okno, Qt::Key_Down); // rb4 is hidden on this screen
     QVERIFY(!okno->rb4->isChecked());
     QVERIFY(!okno->rb_ano->isChecked() && !okno->rb_ne->isChecked());
+}
+
+void TestOkno::keysAnswerAsAClick_data()
+{
+    QTest::addColumn<int>("obrazovka");
+    QTest::addColumn<QList<int>>("klavesy"); // pressed on the group's tab stop
+    QTest::addColumn<QString>("zvolena");    // empty: none
+    QTest::addColumn<int>("roky");           // the preview's years
+    QTest::addColumn<int>("nahledu");        // previews run
+    const int dolu = Qt::Key_Down;
+    QTest::newRow("2, mezerník") << 2 << QList<int>{Qt::Key_Space} << u"rb_ano"_s << 72 << 1;
+    QTest::newRow("2, dolů") << 2 << QList<int>{dolu} << u"rb_ne"_s << 75 << 1;
+    QTest::newRow("2, vpravo, vlevo")
+        << 2 << QList<int>{Qt::Key_Right, Qt::Key_Left} << u"rb_ano"_s << 72 << 2;
+    QTest::newRow("2, nahoru z první") << 2 << QList<int>{Qt::Key_Up} << QString() << 0 << 0;
+    QTest::newRow("4, dolů, dolů") << 4 << QList<int>{dolu, dolu} << u"rb3"_s << 2 << 2;
+    QTest::newRow("4, dolů za poslední") << 4 << QList<int>{dolu, dolu, dolu} << u"rb3"_s << 2 << 2;
+    QTest::newRow("18, nekuřák") << 18 << QList<int>{dolu, dolu, dolu} << u"rb4"_s << 0 << 3;
+}
+
+// Tab reaches a fresh group at its first option; Space and the arrows check as a click does,
+// and the inscription follows.
+void TestOkno::keysAnswerAsAClick()
+{
+    QFETCH(int, obrazovka);
+    QFETCH(QList<int>, klavesy);
+    QFETCH(QString, zvolena);
+    QFETCH(int, roky);
+    QFETCH(int, nahledu);
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, obrazovka);
+    okno->tl_predchozi->setFocus();
+    stiskni(*okno, Qt::Key_Tab); // from "<<" round to the options
+    QWidget *prvni = okno->PanelRadio4->isVisible() ? okno->rb1 : okno->rb_ano;
+    QCOMPARE(QApplication::focusWidget(), prvni);
+    int zvoleni = 0;
+    for (TVolba *volba : okno->volby())
+        connect(volba, &TVolba::zvolena, okno.get(), [&zvoleni] { ++zvoleni; });
+    const qint32 v = okno->vysledek;
+    for (int klavesa : klavesy)
+        stiskni(*okno, Qt::Key(klavesa));
+    for (TVolba *volba : okno->volby())
+        QCOMPARE(volba->isChecked(), volba->objectName() == zvolena);
+    if (!zvolena.isEmpty()) {
+        QCOMPARE(QApplication::focusWidget(),
+                 najdi<QWidget>(*okno, zvolena.toLatin1().constData()));
+        QCOMPARE(okno->prubezny, v + roky);
+        QCOMPARE(zvoleni, nahledu);
+        dalsi(*okno);
+        QCOMPARE(okno->otazka, obrazovka + 1);
+        QCOMPARE(okno->vysledek, v + roky);
+    } else {
+        QCOMPARE(zvoleni, nahledu);
+    }
+}
+
+void TestOkno::focusLeavesWhatTheNextScreenHides_data()
+{
+    QTest::addColumn<int>("obrazovka");
+    QTest::addColumn<QString>("zvolena"); // checked with Space after Tab to it
+    QTest::addColumn<QString>("fokus");   // after Enter; empty: nothing
+    QTest::newRow("3 → 4: Ano pod panelem") << 3 << u"rb_ano"_s << u"rb1"_s;
+    QTest::newRow("1 → 2: pole pod panelem") << 1 << QString() << u"rb_ano"_s;
+    QTest::newRow("5 → 6: pole pod panelem") << 5 << QString() << u"rb_ano"_s;
+    QTest::newRow("18 → 19: nekuřák skrytý") << 18 << u"rb4"_s << u"rb_ano"_s;
+    QTest::newRow("4 → 5: do pole") << 4 << u"rb2"_s << u"Edit_vek"_s;
+    QTest::newRow("20 → 21: nic") << 20 << u"rb_ne"_s << QString();
+}
+
+// Enter on a screen hands the focus to what the next screen shows; the next Space checks an
+// option the user sees, never one under the four-choice panel.
+void TestOkno::focusLeavesWhatTheNextScreenHides()
+{
+    QFETCH(int, obrazovka);
+    QFETCH(QString, zvolena);
+    QFETCH(QString, fokus);
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, obrazovka);
+    if (zvolena.isEmpty()) {
+        napis(*okno, u"1970"_s.left(obrazovka == 1 ? 4 : 1)); // year, or overweight 1
+    } else {
+        auto *volba = najdi<TVolba>(*okno, zvolena.toLatin1().constData());
+        okno->tl_predchozi->setFocus();
+        stiskni(*okno, Qt::Key_Tab);
+        for (int i = 0; i < 3 && QApplication::focusWidget() != volba; ++i)
+            stiskni(*okno, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), volba);
+        stiskni(*okno, Qt::Key_Space);
+        QVERIFY(volba->isChecked());
+    }
+    stiskni(*okno, Qt::Key_Return);
+    QCOMPARE(okno->otazka, obrazovka + 1);
+    QWidget *const ma = QApplication::focusWidget();
+    if (fokus.isEmpty()) {
+        QVERIFY2(!ma || !okno->isAncestorOf(ma), qPrintable(ma ? ma->objectName() : QString()));
+        stiskni(*okno, Qt::Key_Return); // "Konec" has no focus: Enter closes nothing
+        QVERIFY(okno->isVisible());
+        stiskni(*okno, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), okno->tl_konec);
+        return;
+    }
+    QCOMPARE(ma, najdi<QWidget>(*okno, fokus.toLatin1().constData()));
+    if (auto *volba = qobject_cast<TVolba *>(ma)) {
+        stiskni(*okno, Qt::Key_Space);
+        QVERIFY(volba->isChecked());
+        for (TVolba *jina : okno->volby())
+            QVERIFY2(jina == volba || !jina->isChecked(), qPrintable(jina->objectName()));
+    }
+}
+
+// "Ne" keeps the focus from one Ano/Ne screen to the next; Tab and Shift+Tab leave the group
+// from there instead of stopping at "Ano".
+void TestOkno::tabLeavesTheGroupFromAnyOption()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 7);
+    okno->rb_ne->setFocus();
+    stiskni(*okno, Qt::Key_Space);
+    stiskni(*okno, Qt::Key_Return);
+    QCOMPARE(okno->otazka, 8);
+    QCOMPARE(QApplication::focusWidget(), okno->rb_ne);
+    stiskni(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), okno->tl_predchozi);
+    okno->rb_ne->setFocus();
+    stiskni(*okno, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), okno->tl_dalsi);
+    stiskni(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), okno->rb_ano); // the group's stop
 }
 
 void TestOkno::enterPressesTheDefaultButton()

@@ -4,6 +4,7 @@
 
 #include "pomocnik.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
@@ -57,6 +58,9 @@ private slots:
     void errorBoxIsReadAndAnswered();
     void focusFollowsTheTabOrder_data();
     void focusFollowsTheTabOrder();
+    void unseenControlsTakeNoAction_data();
+    void unseenControlsTakeNoAction();
+    void hiddenOptionLeavesTheOverweightCheckAlone();
 };
 
 void TestPristupnost::everyVisibleWidgetHasANameOnEveryScreen_data()
@@ -92,9 +96,17 @@ void TestPristupnost::everyVisibleWidgetHasANameOnEveryScreen()
             QVERIFY2(!nazev.trimmed().isEmpty(),
                      qPrintable(objekt->objectName() + u" has no name"_s));
     }
-    for (QWidget *w : okno->findChildren<QWidget *>())
-        if (w->isVisible())
+    // "Ano" and "Ne" under the four-choice panel are not on the screen and are not read.
+    const auto zakryta = [&](QWidget *w) {
+        return okno->PanelRadio4->isVisible() && (w == okno->rb_ano || w == okno->rb_ne);
+    };
+    for (QWidget *w : okno->findChildren<QWidget *>()) {
+        if (!w->isVisible()) continue;
+        if (zakryta(w))
+            QVERIFY2(!prectene.contains(w), qPrintable(w->objectName() + u" is read unseen"_s));
+        else
             QVERIFY2(prectene.contains(w), qPrintable(w->objectName() + u" is out of reach"_s));
+    }
 }
 
 void TestPristupnost::rolesTellWhatEachWidgetIs_data()
@@ -271,6 +283,84 @@ void TestPristupnost::focusFollowsTheTabOrder()
         QVERIFY(okenni->focusChild() && okenni->focusChild()->object() == cil);
         QVERIFY(rozhrani(cil)->state().focused);
     }
+}
+
+void TestPristupnost::unseenControlsTakeNoAction_data()
+{
+    QTest::addColumn<int>("obrazovka");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("akce");
+    const QString stisk = QAccessibleActionInterface::pressAction();
+    const QString prepnout = QAccessibleActionInterface::toggleAction();
+    const QString fokus = QAccessibleActionInterface::setFocusAction();
+    QTest::newRow("<< na 0, stisk") << 0 << u"tl_predchozi"_s << stisk;
+    QTest::newRow("<< na 0, fokus") << 0 << u"tl_predchozi"_s << fokus;
+    QTest::newRow(">> na závěru, stisk") << 21 << u"tl_dalsi"_s << stisk;
+    QTest::newRow("Konec na 3, stisk") << 3 << u"tl_konec"_s << stisk;
+    QTest::newRow("Ano na 5, přepnout") << 5 << u"rb_ano"_s << prepnout;
+    QTest::newRow("Ano na 5, fokus") << 5 << u"rb_ano"_s << fokus;
+    QTest::newRow("Ano pod panelem na 4, stisk") << 4 << u"rb_ano"_s << stisk;
+    QTest::newRow("Ne pod panelem na 4, fokus") << 4 << u"rb_ne"_s << fokus;
+    QTest::newRow("nekuřák na 17, přepnout") << 17 << u"rb4"_s << prepnout;
+    QTest::newRow("křestní jméno na 3, fokus") << 3 << u"Edit_krestni"_s << fokus;
+    QTest::newRow("číslo na závěru, fokus") << 21 << u"Edit_vek"_s << fokus;
+}
+
+// What a screen does not show neither acts nor takes the focus, whatever a screen reader or
+// an automation client asks of it: the keys that follow go where they went before.
+void TestPristupnost::unseenControlsTakeNoAction()
+{
+    QFETCH(int, obrazovka);
+    QFETCH(QString, widget);
+    QFETCH(QString, akce);
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, obrazovka);
+    if (obrazovka == 5) okno->Edit_vek->setText(u"x"_s); // a bad overweight waits in the field
+    auto *cil = najdi<QWidget>(*okno, widget.toLatin1().constData());
+    QWidget *const fokus = QApplication::focusWidget();
+    const qint32 v = okno->vysledek, p = okno->prubezny;
+    const QString krestni = okno->Edit_krestni->text(), vek = okno->Edit_vek->text();
+    OdpovidacBoxu odpovidac;
+
+    QAccessibleActionInterface *akcni = rozhrani(cil)->actionInterface();
+    QVERIFY(akcni);
+    akcni->doAction(akce);
+    if (auto *tlacitko = qobject_cast<QAbstractButton *>(cil))
+        QTRY_VERIFY(!tlacitko->isDown()); // Qt presses a button after a short animation
+    QCoreApplication::processEvents();
+    if (obrazovka != 21) napis(*okno, u"7"_s); // keys after the action go where they went before
+
+    QVERIFY(odpovidac.boxy.empty());
+    QCOMPARE(okno->otazka, obrazovka);
+    QCOMPARE(okno->vysledek, v);
+    QCOMPARE(okno->prubezny, p);
+    QCOMPARE(QApplication::focusWidget(), fokus);
+    for (TVolba *volba : okno->volby())
+        QVERIFY2(!volba->isChecked(), qPrintable(volba->objectName()));
+    // A field changes only where the keys went before: the one that had the focus.
+    if (fokus != okno->Edit_krestni) QCOMPARE(okno->Edit_krestni->text(), krestni);
+    if (fokus != okno->Edit_vek) QCOMPARE(okno->Edit_vek->text(), vek);
+    QVERIFY(okno->isVisible());
+}
+
+// The hidden "Ano" of screen 5 once raised the overweight box outside ">>" and left screen 4's
+// answer counted twice: now the run goes on as if nothing had been asked.
+void TestPristupnost::hiddenOptionLeavesTheOverweightCheckAlone()
+{
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 5);
+    const qint32 v = okno->vysledek; // 1970 + 72 + 5 - 2
+    QCOMPARE(v, 2045);
+    okno->Edit_vek->setText(u"x"_s);
+    OdpovidacBoxu odpovidac;
+    rozhrani(okno->rb_ano)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QVERIFY(odpovidac.boxy.empty());
+    okno->Edit_vek->setText(u"0"_s);
+    stiskniPres(okno->tl_dalsi);
+    QTRY_COMPARE(okno->otazka, qint16(6));
+    QCOMPARE(okno->vysledek, 2045);
+    QVERIFY(odpovidac.boxy.empty());
 }
 
 QTEST_MAIN(TestPristupnost)

@@ -5,9 +5,11 @@
 #include "ui/pisma.h"
 #include "ui/pole.h"
 #include "ui/popisek.h"
+#include "ui/videt.h"
 #include "ui/volba.h"
 #include "ui_okno.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
@@ -49,19 +51,38 @@ THlOkno::THlOkno(QWidget *vlastnik)
     const auto hlidany = [this](void (THlOkno::*obsluha)()) {
         return [this, obsluha] { hlidejVyjimky(this, [&] { (this->*obsluha)(); }); };
     };
+    // A hidden button is pressed by nothing, not by an assistive technology's action either.
+    const auto kdyzJeVidet = [](QPushButton *tlacitko, auto obsluha) {
+        return [tlacitko, obsluha] {
+            if (jeUkazany(tlacitko)) obsluha();
+        };
+    };
     for (TVolba *volba : volby())
         connect(volba, &TVolba::zvolena, this, hlidany(&THlOkno::PredbezneVyhodnot));
-    connect(tl_dalsi, &QPushButton::clicked, this, hlidany(&THlOkno::tl_dalsiClick));
+    connect(tl_dalsi, &QPushButton::clicked, this,
+            kdyzJeVidet(tl_dalsi, hlidany(&THlOkno::tl_dalsiClick)));
     connect(Edit_vek, &QLineEdit::textChanged, this, hlidany(&THlOkno::Edit_vekChange));
     connect(Casovac, &QTimer::timeout, this, hlidany(&THlOkno::CasovacTimer));
-    connect(tl_predchozi, &QPushButton::clicked, this, hlidany(&THlOkno::tl_predchoziClick));
-    connect(tl_konec, &QPushButton::clicked, this, hlidany(&THlOkno::tl_konecClick));
+    connect(tl_predchozi, &QPushButton::clicked, this,
+            kdyzJeVidet(tl_predchozi, hlidany(&THlOkno::tl_predchoziClick)));
+    connect(tl_konec, &QPushButton::clicked, this,
+            kdyzJeVidet(tl_konec, hlidany(&THlOkno::tl_konecClick)));
 
-    for (QPushButton *tlacitko : {tl_dalsi, tl_predchozi, tl_konec})
-        tlacitko->installEventFilter(this);
+    // Everything that takes the focus or hides it when a screen shows or hides it.
+    for (QWidget *w : std::initializer_list<QWidget *>{tl_dalsi, tl_predchozi, tl_konec,
+                                                       Edit_krestni, Edit_prijmeni, Edit_vek,
+                                                       Panel1, PanelRadio1, PanelRadio4})
+        w->installEventFilter(this);
+    for (TVolba *volba : volby())
+        volba->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &THlOkno::hlidejNovyFokus);
 }
 
-THlOkno::~THlOkno() = default;
+THlOkno::~THlOkno()
+{
+    // Deleting the widgets moves the focus, and this is no longer a THlOkno then.
+    disconnect(qApp, &QApplication::focusChanged, this, &THlOkno::hlidejNovyFokus);
+}
 
 void THlOkno::showEvent(QShowEvent *udalost)
 {
@@ -88,22 +109,93 @@ void THlOkno::keyPressEvent(QKeyEvent *udalost)
     const bool enter = udalost->key() == Qt::Key_Return || udalost->key() == Qt::Key_Enter;
     const auto modifikatory = udalost->modifiers() & ~Qt::KeypadModifier;
     if (enter && modifikatory == Qt::NoModifier) {
+        // A run by keyboard: the focus the next screen gives is drawn as Tab's would be.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         if (tl_dalsi->isVisible() && tl_dalsi->isEnabled()) tl_dalsi->click();
         return;
     }
     QWidget::keyPressEvent(udalost);
 }
 
-// Qt leaves the focus on a button that was hidden while it had it when nothing else can
-// take it (">>" and "<<" on the closing screen). A hidden button must never be pressed:
-// its keys go to the window as if no button had the focus.
+// Qt leaves the focus on a control that was hidden while it had it when nothing else can
+// take it (">>" and "<<" on the way to the closing screen). A hidden control must never act:
+// its keys go to the window as if nothing had the focus.
 bool THlOkno::eventFilter(QObject *objekt, QEvent *udalost)
 {
-    const bool klavesa =
-        udalost->type() == QEvent::KeyPress || udalost->type() == QEvent::KeyRelease;
-    if (klavesa && objekt->isWidgetType() && !static_cast<QWidget *>(objekt)->isVisible()) {
-        if (udalost->type() == QEvent::KeyPress) keyPressEvent(static_cast<QKeyEvent *>(udalost));
-        return true;
+    switch (udalost->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        if (!jeUkazany(static_cast<QWidget *>(objekt))) {
+            if (udalost->type() == QEvent::KeyPress)
+                keyPressEvent(static_cast<QKeyEvent *>(udalost));
+            return true;
+        }
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        hlidejFokus();
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(objekt, udalost);
+}
+
+TVolba *THlOkno::zastavkaVoleb() const
+{
+    for (TVolba *volba : volby())
+        if (volba->jeZastavka()) return volba;
+    return nullptr;
+}
+
+// A screen that hides or covers the control with the focus hands the focus to the options
+// it shows: a user who pressed Enter on "Ano" of screen 3 must not check it unseen under the
+// four-choice panel of screen 4 with the next Space. With no options shown, a hidden control
+// lets the focus go (Qt would leave it on a hidden button when nothing else can take it); the
+// closing screen gives "Konec" no focus of its own, so that Enter there closes nothing, and
+// Tab reaches it.
+void THlOkno::hlidejFokus()
+{
+    QWidget *fokus = QApplication::focusWidget();
+    if (!fokus || !isAncestorOf(fokus) || !isVisible() || jeVidet(fokus)) return;
+    if (TVolba *zastavka = zastavkaVoleb())
+        zastavka->setFocus(Qt::OtherFocusReason);
+    else if (!jeUkazany(fokus))
+        fokus->clearFocus();
+}
+
+// The focus taken by something hidden, or by an option under the four-choice panel (an
+// assistive technology's "set focus" can ask it), goes back where it was. The number field
+// keeps its tab stop while a panel covers it.
+void THlOkno::hlidejNovyFokus(QWidget *byl, QWidget *je)
+{
+    const auto smi = [this](const QWidget *w) {
+        return w && isAncestorOf(w) &&
+               (qobject_cast<const TVolba *>(w) ? jeVidet(w) : jeUkazany(w));
+    };
+    if (!je || !isAncestorOf(je) || !isVisible() || smi(je)) return;
+    if (smi(byl))
+        byl->setFocus(Qt::ActiveWindowFocusReason); // back, as if the window had been left
+    else
+        hlidejFokus();
+}
+
+// The window's own tab walk: Qt's would stop at every option and at covered ones too. Tab
+// and Shift+Tab leave a group whichever of its options has the focus.
+bool THlOkno::focusNextPrevChild(bool dalsi)
+{
+    QWidget *const od = focusWidget() ? focusWidget() : this;
+    const auto *odVolby = qobject_cast<const TVolba *>(od);
+    for (QWidget *w = od;;) {
+        w = dalsi ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == od) return false;
+        if (w == this || !isAncestorOf(w) || !w->isEnabled() || !jeUkazany(w)) continue;
+        const auto *volba = qobject_cast<const TVolba *>(w);
+        if (volba && odVolby && volba->group() && volba->group() == odVolby->group()) continue;
+        if (volba ? volba->jeZastavka() : (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(dalsi ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
 }

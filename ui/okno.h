@@ -115,14 +115,21 @@ public:
     void UkazVenec();
     void ZobrazZaver();
 
+    // Keyboard focus: the group's tab stop of the options the screen shows, if any, and the
+    // move of the focus off what a screen change has hidden or covered.
+    [[nodiscard]] TVolba *zastavkaVoleb() const;
+    void hlidejFokus();
+
 protected:
     void showEvent(QShowEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    bool focusNextPrevChild(bool dalsi) override;
 
 private:
     QTimer *vytvorCasovac();
     void vycentruj();
+    void hlidejNovyFokus(QWidget *byl, QWidget *je);
     bool ukazano = false;
 };
 

@@ -31,7 +31,18 @@ TPole::TPole(QWidget *rodic) : QLineEdit(rodic)
 void TPole::focusInEvent(QFocusEvent *udalost)
 {
     QLineEdit::focusInEvent(udalost);
-    if (udalost->reason() != Qt::MouseFocusReason) selectAll();
+    // Only the keyboard and the program select: coming back to the window, out of a popup or
+    // by a click keeps the caret and any selection where they were.
+    switch (udalost->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        selectAll();
+        break;
+    default:
+        break;
+    }
 }
 
 void TPole::vezmiFokus()

@@ -2,9 +2,10 @@
 
 #include <QLineEdit>
 
-// A single-line edit field that selects its whole text whenever it takes the focus, by
-// key or from the program, so that typing replaces it (a mouse click places the cursor as
-// usual). Line breaks and tabs, which Qt would keep from a paste, become blanks.
+// A single-line edit field that selects its whole text whenever it takes the focus by Tab,
+// Shift+Tab or from the program, so that typing replaces it; a click, the window becoming
+// active again or a popup closing leave the caret where it was. Line breaks and tabs, which
+// Qt would keep from a paste, become blanks.
 class TPole : public QLineEdit
 {
     Q_OBJECT

@@ -1,7 +1,10 @@
 #include "ui/volba.h"
 
+#include "ui/videt.h"
+
 #include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <utility>
 
 namespace {
@@ -22,6 +25,8 @@ public:
     [[nodiscard]] QAccessible::State state() const override
     {
         QAccessible::State stav = QAccessibleWidget::state();
+        // An option under the four-choice panel is not on the screen; a reader must not offer it.
+        if (!jeVidet(volba())) stav.invisible = true;
         stav.checkable = true;
         stav.checked = volba()->isChecked();
         return stav;
@@ -32,8 +37,10 @@ public:
     }
     void doAction(const QString &akce) override
     {
+        // What the user cannot see cannot be chosen or focused.
+        if (!volba()->isEnabled() || !jeVidet(volba())) return;
         if (akce == toggleAction() || akce == pressAction()) {
-            if (volba()->isEnabled()) volba()->click();
+            if (!volba()->isChecked()) volba()->click();
         } else {
             QAccessibleWidget::doAction(akce);
         }
@@ -55,6 +62,7 @@ TVolba::TVolba(QWidget *rodic) : QRadioButton(rodic)
 {
     [[maybe_unused]] static const bool pristupna =
         (QAccessible::installFactory(pristupnaVolba), true);
+    // Tab is decided by the group (jeZastavka): Qt's own walk would stop at every option.
     setFocusPolicy(Qt::ClickFocus);
     // clicked() comes after every click, also on a checked option; forward only the
     // clicks that changed the state.
@@ -80,10 +88,48 @@ void TVolba::nextCheckState()
     prave_zvolena = isChecked();
 }
 
-void TVolba::checkStateSet()
+QList<TVolba *> TVolba::skupina() const
 {
-    QRadioButton::checkStateSet();
-    setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    QList<TVolba *> volby;
+    if (!group()) return {const_cast<TVolba *>(this)};
+    for (QAbstractButton *tlacitko : group()->buttons())
+        if (auto *volba = qobject_cast<TVolba *>(tlacitko)) volby << volba;
+    return volby;
+}
+
+bool TVolba::jeZastavka() const
+{
+    if (!isEnabled() || !jeVidet(this)) return false;
+    if (isChecked()) return true;
+    TVolba *prvni = nullptr;
+    for (TVolba *volba : skupina()) {
+        if (!volba->isEnabled() || !jeVidet(volba)) continue;
+        if (volba->isChecked()) return false;
+        if (!prvni) prvni = volba;
+    }
+    return prvni == this;
+}
+
+// Qt moves the focus by the arrows but checks only when the option left was checked; from the
+// first option of a fresh screen the arrows must choose as well.
+void TVolba::keyPressEvent(QKeyEvent *udalost)
+{
+    const int klavesa = udalost->key();
+    const bool vpred = klavesa == Qt::Key_Down || klavesa == Qt::Key_Right;
+    const bool vzad = klavesa == Qt::Key_Up || klavesa == Qt::Key_Left;
+    if ((!vpred && !vzad) || (udalost->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(udalost);
+        return;
+    }
+    QList<TVolba *> volby;
+    for (TVolba *volba : skupina())
+        if (volba == this || (volba->isEnabled() && jeVidet(volba))) volby << volba;
+    const qsizetype kde = volby.indexOf(this) + (vpred ? 1 : -1);
+    if (kde < 0 || kde >= volby.size()) return; // the group ends here, as in Qt's own groups
+    TVolba *cil = volby[kde];
+    window()->setAttribute(Qt::WA_KeyboardFocusChange); // keyboard use: show the focus
+    cil->setFocus(vpred ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (!cil->isChecked()) cil->click();
 }
 
 bool TVolba::hitButton(const QPoint &bod) const

@@ -7,6 +7,9 @@
 #   konec      the questionnaire by keyboard to the closing screen; "Konec" ends it with 0
 #   plamen     the questionnaire by mouse to the closing screen; the close box ends it with 0
 #   argumenty  as konec, with junk on the command line, Qt's own options among it
+#   bez_mysi   the questionnaire by mouse, then again by keys alone (xdotool key, one "<<" by
+#              Shift+Tab and Space, "Konec" by Tab and Enter): the same screens, the same
+#              inscription, exit 0; a keyboard run that stops names the screen it stopped on
 #
 # Every scenario first checks the window as it opens; those that reach the closing screen
 # leave OUTDIR/program_SCENARIO.png, the window as checked there.
@@ -226,13 +229,153 @@ zaver()
     over_ze_bezi
 }
 
+# A part of the window as one checksum, for comparing what two runs showed.
+OTAZKA="297x49+16+86"
+NAPIS="96x100+322+50" # the inscription, clear of the candle and the flowers
+otisk()
+{
+    OTISK=$(import -window "$OKNO" -crop "$1" +repage -depth 8 rgb:- 2>/dev/null | md5sum) ||
+        chyba "cannot capture the window"
+    OTISK=${OTISK%% *}
+}
+
+# Waits for the question of a new screen, drawn whole (two equal captures), into OTISK.
+PREDCHOZI_OTISK=
+nova_otazka()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended"
+    otisk "$OTAZKA"
+    [[ $OTISK != "$PREDCHOZI_OTISK" ]] || return 1
+    local prvni=$OTISK
+    otisk "$OTAZKA"
+    [[ $OTISK == "$prvni" ]]
+}
+
+# The question of every screen and the inscription at the end, as the mouse run shows them.
+declare -a OTAZKY
+NAPIS_MYSI=
+projdi_mysi()
+{
+    local otazka
+    timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
+    for otazka in {0..21}; do
+        cekej "screen $otazka by mouse" nova_otazka
+        OTAZKY[otazka]=$OTISK
+        PREDCHOZI_OTISK=$OTISK
+        case $otazka in
+        0) pis Jan; klavesa Tab; pis Novak ;;
+        1) pis 1970 ;;
+        5) pis 12 ;;
+        21) break ;;
+        *) vyber "${ODPOVED[$otazka]}" ;;
+        esac
+        klikni tl_dalsi
+    done
+    otisk "$NAPIS"
+    NAPIS_MYSI=$OTISK
+}
+
+# Which screen of the mouse run the window shows now, and whether an error box covers it.
+KDE=
+POSLEDNI=
+na_obrazovce()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended after screen $POSLEDNI"
+    otisk "$OTAZKA"
+    local i
+    VIDENO="no question of the mouse run"
+    for i in "${!OTAZKY[@]}"; do
+        [[ ${OTAZKY[i]} == "$OTISK" ]] && VIDENO="screen $i"
+    done
+    if xdotool search --onlyvisible --name '^Chyba$' >/dev/null 2>&1; then
+        VIDENO+=", a box \"Chyba\" open"
+    fi
+    [[ $OTISK == "${OTAZKY[$KDE]}" ]]
+}
+ukazuje()
+{
+    KDE=$1
+    cekej "screen $1 by keys, the run stuck on screen ${POSLEDNI:-none}," na_obrazovce
+    POSLEDNI=$1
+}
+
+# The options of a group, top to bottom, and which of them has the focus in the keyboard run.
+CTYRI=" 4 13 14 17 18 "
+declare -A PORADI=([rb_ano]=0 [rb_ne]=1 [rb1]=0 [rb2]=1 [rb3]=2 [rb4]=3)
+FOKUS=0
+# Checks ODPOVED[$1] from the focused option: the arrows check as they move, Space where it is.
+odpovez_klavesami()
+{
+    local cil=${PORADI[${ODPOVED[$1]}]}
+    if ((cil == FOKUS)); then
+        klavesa space
+    fi
+    while ((FOKUS < cil)); do
+        klavesa Down
+        FOKUS=$((FOKUS + 1))
+    done
+    while ((FOKUS > cil)); do
+        klavesa Up
+        FOKUS=$((FOKUS - 1))
+    done
+}
+
+# The same answers by keys alone. Enter presses ">>"; a screen whose options replace those of
+# the screen before gives the focus to its first option, a screen with the same group keeps it
+# where it was. On screen 10 "<<" (Shift+Tab, Space) goes back to 9, whose answer Tab then
+# finds checked.
+projdi_klavesami()
+{
+    local otazka predchozi_ctyri=
+    timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
+    ukazuje 0
+    pis Jan
+    klavesa Tab
+    pis Novak
+    klavesa Return
+    ukazuje 1
+    pis 1970
+    klavesa Return
+    for otazka in {2..20}; do
+        ukazuje "$otazka"
+        if ((otazka == 5)); then
+            pis 12 # the field's 0 is selected: typing replaces it
+            klavesa Return
+            predchozi_ctyri=
+            continue
+        fi
+        local ctyri=ne
+        [[ $CTYRI == *" $otazka "* ]] && ctyri=ano
+        [[ $ctyri == "$predchozi_ctyri" ]] || FOKUS=0
+        predchozi_ctyri=$ctyri
+        if ((otazka == 10)); then
+            klavesa shift+Tab
+            klavesa space
+            ukazuje 9
+            klavesa Tab
+            FOKUS=${PORADI[${ODPOVED[9]}]}
+            odpovez_klavesami 9
+            klavesa Return
+            ukazuje 10
+        fi
+        odpovez_klavesami "$otazka"
+        klavesa Return
+    done
+    ukazuje 21
+    otisk "$NAPIS"
+    [[ $OTISK == "$NAPIS_MYSI" ]] ||
+        chyba "the keyboard run ends with another inscription than the same answers by mouse"
+    klavesa Tab
+    klavesa Return
+}
+
 # The program takes no command line: none of this may change the window or the run.
 NESMYSLY=(--help -v 1970 /nonexistent/soubor.txt "" "Život je boj"
     -qwindowtitle Jiny -geometry 300x200+0+0 -reverse)
 
 zacni_sezeni
 case $SCENAR in
-okno | konec | plamen)
+okno | konec | plamen | bez_mysi)
     spust_program "$PROGRAM"
     ;;
 argumenty)
@@ -256,5 +399,13 @@ konec | argumenty)
 plamen)
     zaver mys
     zavri_a_over_konec
+    ;;
+bez_mysi)
+    projdi_mysi
+    zavri_a_over_konec
+    spust_program "$PROGRAM"
+    projdi_klavesami
+    cekej_na_konec
+    ((KOD == 0)) || chyba "the program exited with code $KOD after \"Konec\" by Tab and Enter"
     ;;
 esac
