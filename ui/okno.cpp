@@ -63,6 +63,8 @@ THlOkno::THlOkno(QWidget *vlastnik)
 
     for (QPushButton *tlacitko : {tl_dalsi, tl_predchozi, tl_konec})
         tlacitko->installEventFilter(this);
+
+    sledujBarvy();
 }
 
 THlOkno::~THlOkno() = default;

@@ -110,6 +110,8 @@ public:
     void ZapniPlamen();
     void UkazVenec();
     void ZobrazZaver();
+    // Colours: the desktop's, or the design's light ones under a dark scheme.
+    void obarvi();
 
 protected:
     void showEvent(QShowEvent *udalost) override;
@@ -118,6 +120,8 @@ protected:
 
 private:
     void vycentruj();
+    // The window's colours now and whenever the desktop's change.
+    void sledujBarvy();
     bool ukazano = false;
 };
 
