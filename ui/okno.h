@@ -34,7 +34,7 @@ public:
     TPopisek *const Label1;
     ObrazSKlicem *const Obr;
     QWidget *const Panel1;
-    QLabel *const LabelOtazka;
+    TPopisek *const LabelOtazka;
     TPopisek *const LabelKrestni;
     TPopisek *const LabelPrijmeni;
     QWidget *const PanelRadio1;

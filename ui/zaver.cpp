@@ -3,8 +3,8 @@
 #include "ui/obraz.h"
 #include "ui/okno.h"
 #include "ui/pole.h"
+#include "ui/popisek.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
