@@ -65,6 +65,7 @@ THlOkno::THlOkno(QWidget *vlastnik)
         tlacitko->installEventFilter(this);
 
     sledujBarvy();
+    srovnejVolby();
 }
 
 THlOkno::~THlOkno() = default;

@@ -122,6 +122,7 @@ private:
     void vycentruj();
     // The window's colours now and whenever the desktop's change.
     void sledujBarvy();
+    void srovnejVolby();
     bool ukazano = false;
 };
 
