@@ -1,10 +1,13 @@
 #include "ui/obraz.h"
 
+#include "ui/meritko.h"
+
 #include <QAccessibleWidget>
 #include <QFile>
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -201,11 +204,28 @@ void ObrazSKlicem::setObrazek(const QString &nazev)
     }
     zdroj = nazev;
     kresba = QPixmap::fromImage(std::move(obraz));
+    vPomeru = QImage();
     resize(kresba.size());
     update();
 }
 
 void ObrazSKlicem::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, kresba);
+    QPainter malir(this);
+    const qreal pomer = malir.device()->devicePixelRatioF();
+    // At a whole ratio each bitmap pixel becomes a block of whole device pixels.
+    if (pomer == std::floor(pomer)) {
+        malir.drawPixmap(0, 0, kresba);
+        return;
+    }
+    // Picked by nearest neighbour, a fractional ratio gives lines of uneven width; the
+    // picture is drawn by the area each bitmap pixel covers, one image pixel per device pixel.
+    const QPointF poloha = malir.deviceTransform().map(QPointF(0, 0));
+    if (vPomeru.isNull() || pomer != pomerKresby || poloha != polohaKresby) {
+        vPomeru = prevzorkuj(kresba.toImage(), pomer, poloha, &zacatekKresby);
+        vPomeru.setDevicePixelRatio(pomer);
+        pomerKresby = pomer;
+        polohaKresby = poloha;
+    }
+    malir.drawImage((QPointF(zacatekKresby) - poloha) / pomer, vPomeru);
 }

@@ -24,6 +24,12 @@ protected:
 private:
     QString zdroj;
     QPixmap kresba;
+    // The picture as drawn at a fractional device pixel ratio, for the ratio and place it
+    // was made for; made again when either changes.
+    QImage vPomeru;
+    qreal pomerKresby = 0;
+    QPointF polohaKresby;
+    QPoint zacatekKresby;
 };
 
 // Reads a Windows bitmap, either a .bmp file or a bare device-independent bitmap that

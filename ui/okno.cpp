@@ -76,6 +76,9 @@ THlOkno::THlOkno(QWidget *vlastnik)
     for (TVolba *volba : volby())
         volba->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &THlOkno::hlidejNovyFokus);
+
+    sledujBarvy();
+    srovnejVolby();
 }
 
 THlOkno::~THlOkno()

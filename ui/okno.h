@@ -36,7 +36,7 @@ public:
     TPopisek *const Label1;
     ObrazSKlicem *const Obr;
     QWidget *const Panel1;
-    QLabel *const LabelOtazka;
+    TPopisek *const LabelOtazka;
     TPopisek *const LabelKrestni;
     TPopisek *const LabelPrijmeni;
     QWidget *const PanelRadio1;
@@ -114,6 +114,8 @@ public:
     void ZapniPlamen();
     void UkazVenec();
     void ZobrazZaver();
+    // Colours: the desktop's, or the design's light ones under a dark scheme.
+    void obarvi();
 
     // Keyboard focus: the group's tab stop of the options the screen shows, if any, and the
     // move of the focus off what a screen change has hidden or covered.
@@ -130,6 +132,9 @@ private:
     QTimer *vytvorCasovac();
     void vycentruj();
     void hlidejNovyFokus(QWidget *byl, QWidget *je);
+    // The window's colours now and whenever the desktop's change.
+    void sledujBarvy();
+    void srovnejVolby();
     bool ukazano = false;
 };
 

@@ -26,10 +26,21 @@ void TPopisek::changeEvent(QEvent *udalost)
 QSize TPopisek::velikostTextu(const QString &text) const
 {
     const QFontMetrics mira = fontMetrics();
-    return {mira.boundingRect(QRect(), Qt::TextSingleLine, text).width(), mira.height()};
+    return {mira.boundingRect(QRect(), Qt::TextSingleLine, text).width(),
+            mira.height() + nadhlavi(text)};
+}
+
+int TPopisek::nadhlavi(const QString &text) const
+{
+    ensurePolished();
+    const QFontMetrics mira = fontMetrics();
+    // The ink's bounding box, from the glyphs' own outlines, not the font's line height.
+    const int presah = -mira.boundingRect(text).top() - mira.ascent();
+    return presah > 0 ? presah + 1 : 0;
 }
 
 void TPopisek::prizpusob()
 {
-    resize(sizeHint());
+    setContentsMargins(0, nadhlavi(text()), 0, 0);
+    if (!wordWrap()) resize(sizeHint());
 }

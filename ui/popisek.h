@@ -3,7 +3,10 @@
 #include <QLabel>
 
 // A label that sizes itself to its text, keeping its left edge, after every change of
-// text or font (the window gives the labels their fonts after the form has built them).
+// text or font (the window gives the labels their fonts after the form has built them); one
+// that wraps words keeps the size it is given. Where the marks above the text's capitals rise
+// above the font's ascent, the text is drawn that much lower, under a row of clear ground,
+// so that no mark is cut by the label's top edge.
 class TPopisek : public QLabel
 {
     Q_OBJECT
@@ -15,6 +18,9 @@ public:
 
     // The size a one-line text takes in this label's font: the size the label takes for it.
     [[nodiscard]] QSize velikostTextu(const QString &text) const;
+    // The rows above the text that its marks need beyond the font's ascent, and the row of
+    // clear ground above them; 0 when the text keeps inside the ascent.
+    [[nodiscard]] int nadhlavi(const QString &text) const;
     [[nodiscard]] QSize sizeHint() const override { return velikostTextu(text()); }
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -115,6 +115,12 @@ bool TVolba::jeZastavka() const
 void TVolba::keyPressEvent(QKeyEvent *udalost)
 {
     const int klavesa = udalost->key();
+    // Some desktops (GNOME's theme) let Enter press the focused button; on an option it
+    // must stay the key of ">>", the window's default button.
+    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+        udalost->ignore();
+        return;
+    }
     const bool vpred = klavesa == Qt::Key_Down || klavesa == Qt::Key_Right;
     const bool vzad = klavesa == Qt::Key_Up || klavesa == Qt::Key_Left;
     if ((!vpred && !vzad) || (udalost->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {

@@ -3,6 +3,7 @@
 #include "ui/obraz.h"
 #include "ui/okno.h"
 #include "ui/pole.h"
+#include "ui/popisek.h"
 
 #include <QFont>
 #include <QLabel>
