@@ -20,12 +20,13 @@ inline std::unique_ptr<THlOkno> otevriOkno()
 {
     auto okno = std::make_unique<THlOkno>();
     okno->show();
-    QApplication::setActiveWindow(okno.get());
+    okno->activateWindow();
     QElapsedTimer cas;
     cas.start();
-    while (!okno->windowHandle()->isExposed() && cas.elapsed() < 5000)
+    while ((!okno->windowHandle()->isExposed() || !okno->isActiveWindow()) && cas.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (!okno->windowHandle()->isExposed()) qFatal("the window was not exposed");
+    if (!okno->isActiveWindow()) qWarning("the window did not become active");
     QCoreApplication::processEvents();
     return okno;
 }

@@ -48,13 +48,19 @@ private:
     QTimer casovac;
 };
 
+// Asks the platform to activate the window, as a window manager does, and waits until it is.
+[[nodiscard]] inline bool aktivuj(QWidget *okno)
+{
+    okno->activateWindow();
+    return QTest::qWaitForWindowActive(okno);
+}
+
 // A fresh, shown, active window, as the program opens it.
 inline std::unique_ptr<THlOkno> otevriOkno()
 {
     auto okno = std::make_unique<THlOkno>();
     okno->show();
-    QApplication::setActiveWindow(okno.get());
-    if (!QTest::qWaitForWindowActive(okno.get())) qWarning("the window did not become active");
+    if (!aktivuj(okno.get())) qWarning("the window did not become active");
     return okno;
 }
 
