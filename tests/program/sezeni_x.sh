@@ -4,9 +4,9 @@
 #
 #   zacni_sezeni                  Xvfb on a free display, a session bus of its own and a
 #                                 private XDG_RUNTIME_DIR; exports DISPLAY and the rest
-#   zacni_sezeni_weston           the same with a Wayland session instead of Xvfb: Weston's
-#                                 headless compositor with XWayland; exports WAYLAND_DISPLAY
-#                                 and DISPLAY (XWayland's)
+#   zacni_sezeni_weston           the same with a Wayland session: Weston on that Xvfb with
+#                                 XWayland; exports WAYLAND_DISPLAY, DISPLAY (XWayland's) and
+#                                 DISPLAY_VSTUPU (Xvfb's, where the user's input comes in)
 #   spust_program PROGRAM [ARG]   starts the program, waits for its mapped window: OKNO
 #   cekej_na_konec                waits for the program to end: its exit code in KOD
 #   cekej WHAT COMMAND...         polls COMMAND until it succeeds, at most LIMIT seconds;
@@ -146,18 +146,22 @@ spravce_bezi()
     [[ $VIDENO == *"window id"* ]]
 }
 
+# Weston's headless backend has no seat, so XWayland gets no pointer and no keyboard (and
+# XTEST's pointer brings it down); Weston's X11 backend on Xvfb takes Xvfb's pointer and
+# keyboard as its seat. Its output fills the screen at (0, 0), so XWayland's coordinates
+# are Xvfb's.
 zacni_sezeni_weston()
 {
-    priprav_sezeni
+    zacni_sezeni
+    export DISPLAY_VSTUPU=$DISPLAY
     export WAYLAND_DISPLAY=tervana-wayland
-    setpriv --pdeathsig TERM weston --backend=headless-backend.so --width=1024 --height=768 \
+    setpriv --pdeathsig TERM weston --backend=x11-backend.so --width=1024 --height=768 \
         --socket="$WAYLAND_DISPLAY" --xwayland --no-config --idle-time=0 \
         >"$SEZENI/weston.log" 2>&1 &
     WESTON_PID=$!
     cekej "Wayland socket and X display from weston" precti_westona
     # The first X client starts XWayland; the program comes once Weston manages its windows.
     cekej "XWayland's window manager" spravce_bezi
-    spust_sbernici
 }
 
 najdi_okno()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The whole program in a Wayland session: Weston's headless compositor with XWayland, as a
+# The whole program in a Wayland session: Weston with XWayland on a private Xvfb, as a
 # user's desktop starts it, with WAYLAND_DISPLAY and DISPLAY set and no QT_QPA_PLATFORM.
 #
 #   spust_ve_westonu.sh PROGRAM ZAVRI_OKNO
@@ -19,10 +19,11 @@ ZAVRI_OKNO=$2
 # shellcheck source=tests/program/sezeni_x.sh
 source "$(dirname "${BASH_SOURCE[0]}")/sezeni_x.sh"
 
-# Window places of what the run looks at: the name fields, and on the next screen the
-# birth-year field, lie within POLE.
-POLE="113x21+54+150"
-OTAZKA="297x49+16+86"
+# Window places: the headstone's face, where the inscription is written (no cursor blinks
+# there); a place in the first-name field, which on the next screen is the birth-year field.
+NAHROBEK="100x140+323+40"
+POLE_X=120
+POLE_Y=160
 TL_DALSI_X=$((133 + 44 / 2))
 TL_DALSI_Y=$((294 + 25 / 2))
 
@@ -41,6 +42,14 @@ vyrez()
     import -window "$OKNO" -crop "$1" +repage rgb:- | md5sum
 }
 
+# Clicks and keys come from XTEST in XWayland, which needs the seat that Weston on Xvfb
+# gives it: with Weston's headless backend XWayland has no pointer, and XTEST's pointer
+# brings it down.
+klikni()
+{
+    xdotool mousemove --window "$OKNO" "$1" "$2" click 1
+}
+
 ZMENA_PRED=
 zmenil_se()
 {
@@ -48,13 +57,11 @@ zmenil_se()
     [[ $(vyrez "$1") != "$ZMENA_PRED" ]]
 }
 
-# The window answers: typed text shows in the first-name field.
-over_ze_odpovida()
+# A click into the field, and the keyboard focus on the window, as a window manager gives it.
+zamer()
 {
-    ZMENA_PRED=$(vyrez "$POLE")
-    xdotool mousemove --window "$OKNO" 100 160 click 1
-    xdotool type --delay 20 -- "$1"
-    cekej "$2" zmenil_se "$POLE"
+    klikni "$POLE_X" "$POLE_Y"
+    timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
 }
 
 zacni_sezeni_weston
@@ -72,14 +79,14 @@ read -r sirka vyska < <(xdotool getdisplaygeometry)
 [[ ${INFO[asked]:-} == "$(((sirka - 496) / 2)) $(((vyska - 358) / 2))" ]] ||
     chyba "the window asks for ${INFO[asked]:-no place}, not the centre of the ${sirka}x$vyska screen"
 
-# A click into the field and keys typed there; then a click on ">>" shows the next question.
-timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
-over_ze_odpovida Jan "the typed first name in its field"
+# A click into the field, the names typed, and a click on ">>" writes them on the headstone.
+zamer
+xdotool type --delay 20 Jan
 xdotool key Tab
 xdotool type --delay 20 Novak
-ZMENA_PRED=$(vyrez "$OTAZKA")
-xdotool mousemove --window "$OKNO" "$TL_DALSI_X" "$TL_DALSI_Y" click 1
-cekej "the birth-year question after a click on \">>\"" zmenil_se "$OTAZKA"
+ZMENA_PRED=$(vyrez "$NAHROBEK")
+klikni "$TL_DALSI_X" "$TL_DALSI_Y"
+cekej "names on the headstone after typing them and a click on \">>\"" zmenil_se "$NAHROBEK"
 
 # Weston maximises even a window of fixed size; the program lives on and still answers.
 maximalizovano()
@@ -91,8 +98,12 @@ maximalizovano()
 "$ZAVRI_OKNO" maximise "$OKNO" || chyba "cannot send the maximise request"
 cekej "the window manager's maximised state" maximalizovano
 "$ZAVRI_OKNO" minimise "$OKNO" || chyba "cannot send the minimise request"
-timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
-over_ze_odpovida 1970 "the typed birth year after the maximise and minimise requests"
+# The birth year, typed, is mirrored on the headstone at once.
+zamer
+ZMENA_PRED=$(vyrez "$NAHROBEK")
+xdotool type --delay 20 1970
+cekej "the typed birth year on the headstone after the maximise and minimise requests" \
+    zmenil_se "$NAHROBEK"
 
 "$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
 cekej_na_konec
