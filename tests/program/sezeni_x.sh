@@ -135,6 +135,12 @@ precti_westona()
         export DISPLAY=:${zamek%-lock}
         return 0
     done
+    # Else the display weston's log names.
+    zamek=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$SEZENI/weston.log")
+    if [[ $zamek =~ ^[0-9]+$ && -S /tmp/.X11-unix/X$zamek ]]; then
+        export DISPLAY=:$zamek
+        return 0
+    fi
     VIDENO=$(grep -i xwayland "$SEZENI/weston.log" | tail -1)
     return 1
 }
@@ -155,7 +161,11 @@ zacni_sezeni_weston()
     zacni_sezeni
     export DISPLAY_VSTUPU=$DISPLAY
     export WAYLAND_DISPLAY=tervana-wayland
-    setpriv --pdeathsig TERM weston --backend=x11-backend.so --width=1024 --height=768 \
+    # Weston 12 and later name the backend "x11"; Weston 10 (Debian 12) its module.
+    local verze zadni=x11-backend.so
+    verze=$(weston --version 2>/dev/null | sed -n 's/^weston \([0-9]*\).*/\1/p')
+    ((${verze:-0} >= 12)) && zadni=x11
+    setpriv --pdeathsig TERM weston --backend="$zadni" --width=1024 --height=768 \
         --socket="$WAYLAND_DISPLAY" --xwayland --no-config --idle-time=0 \
         >"$SEZENI/weston.log" 2>&1 &
     WESTON_PID=$!
