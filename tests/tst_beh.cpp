@@ -28,7 +28,7 @@ void TestBeh::wholeRunEndsCleanly()
     QCOMPARE(odpovidac.boxy.size(), 1u);
     QCOMPARE(okno->otazka, 1);
     // The closed box hands the activation back, as a window manager does.
-    QApplication::setActiveWindow(okno.get());
+    QVERIFY(aktivuj(okno.get()));
     napis(*okno, u"1970"_s);
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, 2);

@@ -581,7 +581,7 @@ void TestDotaznik::codeCheckedOptionsPreviewHarmlessly()
     OdpovidacBoxu odpovidac;
     const auto krok = [&](auto &&akce) {
         for (THlOkno *o : {obycejne.get(), hlasive.get()}) {
-            QApplication::setActiveWindow(o);
+            QVERIFY(aktivuj(o));
             akce(*o);
         }
         QCOMPARE(stav(*hlasive), stav(*obycejne));

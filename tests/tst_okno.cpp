@@ -593,10 +593,8 @@ void TestOkno::focusElsewhereKeepsTheCaret()
     case Qt::ActiveWindowFocusReason: {
         QWidget jine;
         jine.show();
-        QApplication::setActiveWindow(&jine);
-        QTRY_VERIFY(jine.isActiveWindow());
-        QApplication::setActiveWindow(okno.get());
-        QTRY_VERIFY(okno->isActiveWindow());
+        QVERIFY(aktivuj(&jine));
+        QVERIFY(aktivuj(okno.get()));
         break;
     }
     case Qt::PopupFocusReason: {

@@ -173,7 +173,7 @@ void TestProchazka::anyOrderOfActionsKeepsTheQuestionnaireSound()
         };
         const size_t boxu = odpovidac.boxy.size() - boxuPred;
         // A closed box hands the activation back to the window, as a window manager does.
-        if (QApplication::activeWindow() != okno.get()) QApplication::setActiveWindow(okno.get());
+        if (QApplication::activeWindow() != okno.get()) QVERIFY(aktivuj(okno.get()));
         QVERIFY2(boxu <= 1, selhani(u"more than one box for one action"_s).constData());
         if (boxu == 1) {
             QVERIFY2(krok.dopredu,

@@ -450,8 +450,7 @@ void TestVstupy::queuedInputEndsAsInputTakenOneByOne()
     OdpovidacBoxu odpovidac;
     const auto postupne = otevriOkno();
     const auto naraz = otevriOkno();
-    QApplication::setActiveWindow(postupne.get());
-    QVERIFY(QTest::qWaitForWindowActive(postupne.get()));
+    QVERIFY(aktivuj(postupne.get()));
     ulong cas = 1000;
     for (const Akce &akce : scenar.akce) {
         akce(*postupne, cas);
@@ -459,8 +458,7 @@ void TestVstupy::queuedInputEndsAsInputTakenOneByOne()
     }
     QVERIFY2(odpovidac.boxy.empty(),
              qPrintable(odpovidac.boxy.empty() ? QString() : odpovidac.boxy.front().text));
-    QApplication::setActiveWindow(naraz.get());
-    QVERIFY(QTest::qWaitForWindowActive(naraz.get()));
+    QVERIFY(aktivuj(naraz.get()));
     Fronta fronta;
     cas += 10000;
     for (const Akce &akce : scenar.akce)

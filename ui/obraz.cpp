@@ -22,8 +22,11 @@ namespace {
 
 constexpr int hlavickaSouboru = 14, hlavickaInfo = 40;
 
+// Past the end it reads 0. The callers check the size first; the check here, null array
+// included, lets g++ 14 see it too, whose bounds warning cannot follow theirs.
 template <typename T> T precti(const QByteArray &data, qsizetype kde)
 {
+    if (data.isNull() || kde < 0 || kde > data.size() - qsizetype(sizeof(T))) return 0;
     return qFromLittleEndian<T>(data.constData() + kde);
 }
 

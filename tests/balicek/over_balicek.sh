@@ -16,6 +16,8 @@ ID=$3
 ZAVRI_OKNO=$4
 # shellcheck source=tests/program/sezeni_x.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../program/sezeni_x.sh"
+# shellcheck source=tests/balicek/appstream.sh
+source "$(dirname "${BASH_SOURCE[0]}")/appstream.sh"
 
 zacni_sezeni
 PRACE=$SEZENI/cpack
@@ -43,8 +45,10 @@ zavisi_na()
 {
     grep -qxF -- "$1" <<<"$NAZVY"
 }
+# Debian 13 renamed the libraries whose ABI has a 64-bit time_t: libqt6core6 became
+# libqt6core6t64; either name is the library.
 for nutny in libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
-    zavisi_na "$nutny" || chyba "Depends lacks $nutny: $ZAVISLOSTI"
+    zavisi_na "$nutny" || zavisi_na "${nutny}t64" || chyba "Depends lacks $nutny: $ZAVISLOSTI"
 done
 # The whole field, versions and alternatives, against what this machine has installed.
 dpkg-checkbuilddeps -d "$ZAVISLOSTI" /dev/null || chyba "Depends not met here: $ZAVISLOSTI"
@@ -79,8 +83,7 @@ klic()
     chyba "the desktop entry starts \"$(klic Exec)\" with icon \"$(klic Icon)\""
 vystup=$(desktop-file-validate "$ZAZNAM" 2>&1) && [[ -z $vystup ]] ||
     chyba "desktop-file-validate: $vystup"
-vystup=$(appstreamcli validate-tree --no-net --strict --explain "$KOREN" 2>&1) ||
-    chyba "appstreamcli validate-tree: $vystup"
+over_appstream validate-tree "$KOREN" || chyba "appstreamcli validate-tree: $VYSTUP"
 
 # The package that owns a file; since /usr was merged, dpkg may know it under either name.
 vlastnik()

@@ -10,15 +10,18 @@ if (($# != 2)); then
     exit 2
 fi
 
+# shellcheck source=tests/balicek/appstream.sh
+source "$(dirname "${BASH_SOURCE[0]}")/appstream.sh"
+
 selhalo=0
 if ! vystup=$(desktop-file-validate "$1" 2>&1) || [[ -n $vystup ]]; then
     echo "FAIL: desktop-file-validate $1:" >&2
     echo "$vystup" >&2
     selhalo=1
 fi
-if ! vystup=$(appstreamcli validate --no-net --strict --explain "$2" 2>&1); then
+if ! over_appstream validate "$2"; then
     echo "FAIL: appstreamcli validate $2:" >&2
-    echo "$vystup" >&2
+    echo "$VYSTUP" >&2
     selhalo=1
 fi
 exit $selhalo

@@ -4,17 +4,22 @@
 #
 #   zacni_sezeni                  Xvfb on a free display, a session bus of its own and a
 #                                 private XDG_RUNTIME_DIR; exports DISPLAY and the rest
+#   zacni_sezeni_weston           the same with a Wayland session: Weston on that Xvfb with
+#                                 XWayland; exports WAYLAND_DISPLAY, DISPLAY (XWayland's) and
+#                                 DISPLAY_VSTUPU (Xvfb's, where the user's input comes in)
 #   spust_program PROGRAM [ARG]   starts the program, waits for its mapped window: OKNO
 #   cekej_na_konec                waits for the program to end: its exit code in KOD
 #   cekej WHAT COMMAND...         polls COMMAND until it succeeds, at most LIMIT seconds;
 #                                 COMMAND may leave what it last saw in VIDENO
 #
 # Every child is started from this shell with a parent-death signal, so that even a killed
-# script takes Xvfb, the bus and the program with it; the trap covers every ordinary end.
+# script takes Xvfb, the bus and the program with it; the trap covers every ordinary end, and
+# ends Weston's own children (XWayland, its shell's clients) too.
 
 LIMIT=${TERVANA_X_LIMIT:-20}
 SEZENI=
 XVFB_PID=
+WESTON_PID=
 DBUS_PID=
 PROGRAM_PID=
 OKNO=
@@ -77,18 +82,33 @@ precti_sbernici()
     export DBUS_SESSION_BUS_ADDRESS=$adresa
 }
 
-zacni_sezeni()
+priprav_sezeni()
 {
     SEZENI=$(mktemp -d "${TMPDIR:-/tmp}/tervana-x.XXXXXX")
     trap ukonci_sezeni EXIT
     trap 'exit 129' HUP
     trap 'exit 130' INT
     trap 'exit 143' TERM
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS XAUTHORITY
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS XAUTHORITY
     export LC_ALL=C.UTF-8
     export XDG_RUNTIME_DIR=$SEZENI/runtime
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
+}
 
+spust_sbernici()
+{
+    local fd
+    exec {fd}>"$SEZENI/sbernice"
+    setpriv --pdeathsig TERM dbus-daemon --session --nofork --nopidfile \
+        --address="unix:path=$SEZENI/bus" --print-address="$fd" >"$SEZENI/dbus.log" 2>&1 &
+    DBUS_PID=$!
+    exec {fd}>&-
+    cekej "address from dbus-daemon" precti_sbernici
+}
+
+zacni_sezeni()
+{
+    priprav_sezeni
     # Xvfb writes the number of the display it found free once it takes connections.
     local fd
     exec {fd}>"$SEZENI/displej"
@@ -97,13 +117,61 @@ zacni_sezeni()
     XVFB_PID=$!
     exec {fd}>&-
     cekej "display from Xvfb" precti_displej
+    spust_sbernici
+}
 
-    exec {fd}>"$SEZENI/sbernice"
-    setpriv --pdeathsig TERM dbus-daemon --session --nofork --nopidfile \
-        --address="unix:path=$SEZENI/bus" --print-address="$fd" >"$SEZENI/dbus.log" 2>&1 &
-    DBUS_PID=$!
-    exec {fd}>&-
-    cekej "address from dbus-daemon" precti_sbernici
+# Weston takes a free X display for XWayland and holds its lock file, which carries
+# Weston's pid; XWayland itself starts with the first X client.
+precti_westona()
+{
+    bezi "$WESTON_PID" || chyba "weston ended: $(cat "$SEZENI/weston.log")"
+    [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || return 1
+    local zamek pid
+    for zamek in /tmp/.X*-lock; do
+        read -r pid 2>/dev/null <"$zamek" || continue
+        [[ $pid == "$WESTON_PID" ]] || continue
+        zamek=${zamek#/tmp/.X}
+        [[ -S /tmp/.X11-unix/X${zamek%-lock} ]] || return 1
+        export DISPLAY=:${zamek%-lock}
+        return 0
+    done
+    # Else the display weston's log names.
+    zamek=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$SEZENI/weston.log")
+    if [[ $zamek =~ ^[0-9]+$ && -S /tmp/.X11-unix/X$zamek ]]; then
+        export DISPLAY=:$zamek
+        return 0
+    fi
+    VIDENO=$(grep -i xwayland "$SEZENI/weston.log" | tail -1)
+    return 1
+}
+
+spravce_bezi()
+{
+    bezi "$WESTON_PID" || chyba "weston ended: $(cat "$SEZENI/weston.log")"
+    VIDENO=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)
+    [[ $VIDENO == *"window id"* ]]
+}
+
+# Weston's headless backend has no seat, so XWayland gets no pointer and no keyboard (and
+# XTEST's pointer brings it down); Weston's X11 backend on Xvfb takes Xvfb's pointer and
+# keyboard as its seat. Its output fills the screen at (0, 0), so XWayland's coordinates
+# are Xvfb's.
+zacni_sezeni_weston()
+{
+    zacni_sezeni
+    export DISPLAY_VSTUPU=$DISPLAY
+    export WAYLAND_DISPLAY=tervana-wayland
+    # Weston 12 and later name the backend "x11"; Weston 10 (Debian 12) its module.
+    local verze zadni=x11-backend.so
+    verze=$(weston --version 2>/dev/null | sed -n 's/^weston \([0-9]*\).*/\1/p')
+    ((${verze:-0} >= 12)) && zadni=x11
+    setpriv --pdeathsig TERM weston --backend="$zadni" --width=1024 --height=768 \
+        --socket="$WAYLAND_DISPLAY" --xwayland --no-config --idle-time=0 \
+        >"$SEZENI/weston.log" 2>&1 &
+    WESTON_PID=$!
+    cekej "Wayland socket and X display from weston" precti_westona
+    # The first X client starts XWayland; the program comes once Weston manages its windows.
+    cekej "XWayland's window manager" spravce_bezi
 }
 
 najdi_okno()
@@ -139,6 +207,20 @@ cekej_na_konec()
     PROGRAM_PID=
 }
 
+# TERM, and KILL if it has not ended within 5 s.
+ukonci_proces()
+{
+    local konec
+    kill -TERM "$1" 2>/dev/null
+    mikrosekundy
+    konec=$((CAS + 5000000))
+    while bezi "$1" && ((CAS < konec)); do
+        sleep 0.05
+        mikrosekundy
+    done
+    bezi "$1" && kill -KILL "$1" 2>/dev/null
+}
+
 ukonci_sezeni()
 {
     local kod=$?
@@ -148,18 +230,15 @@ ukonci_sezeni()
         import -window "$OKNO" "$SNIMEK_CHYBY" 2>/dev/null &&
             echo "The window as the run failed: $SNIMEK_CHYBY" >&2
     fi
-    local pid konec
-    for pid in "$PROGRAM_PID" "$DBUS_PID" "$XVFB_PID"; do
+    # Weston's children, known before Weston ends: they outlive it by a moment.
+    local pid deti=()
+    if bezi "$WESTON_PID"; then
+        read -r -a deti < <(cat /proc/"$WESTON_PID"/task/*/children 2>/dev/null | tr '\n' ' ')
+    fi
+    for pid in "$PROGRAM_PID" "$DBUS_PID" "$XVFB_PID" "$WESTON_PID" "${deti[@]}"; do
         [[ -n $pid ]] || continue
         if bezi "$pid"; then
-            kill -TERM "$pid" 2>/dev/null
-            mikrosekundy
-            konec=$((CAS + 5000000))
-            while bezi "$pid" && ((CAS < konec)); do
-                sleep 0.05
-                mikrosekundy
-            done
-            bezi "$pid" && kill -KILL "$pid" 2>/dev/null
+            ukonci_proces "$pid"
         elif [[ $pid == "$PROGRAM_PID" ]]; then
             wait "$pid"
             echo "The program had ended with exit code $?" >&2

@@ -1,10 +1,13 @@
 // A small X client for the tests of the whole program: it asks a top-level window to close
-// the way a window manager does when the user clicks the close box, and it reports what a
-// test needs to know about the window (title, size, size hints, a pixel's colour).
+// the way a window manager does when the user clicks the close box, asks the window manager
+// to maximise or minimise it as the title bar's buttons do, and it reports what a test
+// needs to know about the window (title, size, size hints, a pixel's colour).
 //
 //   zavri_okno close WINDOW        send WM_PROTOCOLS / WM_DELETE_WINDOW
 //   zavri_okno info WINDOW         print title, client size and place, size hints, map state
 //   zavri_okno pixel WINDOW X Y    print the colour of a window pixel as "R G B"
+//   zavri_okno maximise WINDOW     ask the window manager to maximise it (_NET_WM_STATE)
+//   zavri_okno minimise WINDOW     ask the window manager to iconify it (WM_CHANGE_STATE)
 //
 // WINDOW is a window id (decimal or 0x-hex) or the exact title of one mapped window.
 
@@ -129,6 +132,34 @@ void hledej(Display *dpy, Window w, const std::string &titul, std::vector<Window
     return chyba_x ? 1 : 0;
 }
 
+// A maximise request as a pager or the title bar's button sends it: _NET_WM_STATE, add both
+// maximised states, sent to the root window for the window manager.
+[[nodiscard]] int maximalizuj(Display *dpy, Window w)
+{
+    XEvent udalost{};
+    udalost.xclient.type = ClientMessage;
+    udalost.xclient.window = w;
+    udalost.xclient.message_type = XInternAtom(dpy, "_NET_WM_STATE", False);
+    udalost.xclient.format = 32;
+    udalost.xclient.data.l[0] = 1; // _NET_WM_STATE_ADD
+    udalost.xclient.data.l[1] = long(XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    udalost.xclient.data.l[2] = long(XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    udalost.xclient.data.l[3] = 1; // from an application
+    chyba_x = false;
+    XSendEvent(dpy, DefaultRootWindow(dpy), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &udalost);
+    XSync(dpy, False);
+    return chyba_x ? 1 : 0;
+}
+
+[[nodiscard]] int minimalizuj(Display *dpy, Window w)
+{
+    chyba_x = false;
+    const bool poslano = XIconifyWindow(dpy, w, DefaultScreen(dpy)) != 0;
+    XSync(dpy, False);
+    return poslano && !chyba_x ? 0 : 1;
+}
+
 [[nodiscard]] int popis(Display *dpy, Window w)
 {
     XWindowAttributes atributy{};
@@ -156,6 +187,11 @@ void hledej(Display *dpy, Window w, const std::string &titul, std::vector<Window
         std::printf("max %d %d\n", napovedy.max_width, napovedy.max_height);
     else
         std::printf("max none\n");
+    // Where the window asked to be placed; the window manager may put it elsewhere.
+    if (ma_napovedy && (napovedy.flags & (USPosition | PPosition)))
+        std::printf("asked %d %d\n", napovedy.x, napovedy.y);
+    else
+        std::printf("asked none\n");
     std::printf("mapped %s\n", atributy.map_state == IsViewable ? "yes" : "no");
     return 0;
 }
@@ -202,8 +238,9 @@ void hledej(Display *dpy, Window w, const std::string &titul, std::vector<Window
 
 int pouziti()
 {
-    std::fprintf(stderr, "usage: zavri_okno close WINDOW | info WINDOW | pixel WINDOW X Y\n"
-                         "WINDOW: a window id or the exact title of one mapped window\n");
+    std::fprintf(stderr,
+                 "usage: zavri_okno close|info|maximise|minimise WINDOW | pixel WINDOW X Y\n"
+                 "WINDOW: a window id or the exact title of one mapped window\n");
     return 2;
 }
 
@@ -215,7 +252,8 @@ int main(int argc, char *argv[])
     const std::string_view prikaz = argv[1];
     const bool je_barva = prikaz == "pixel";
     if ((je_barva && argc != 5) || (!je_barva && argc != 3) ||
-        (prikaz != "close" && prikaz != "info" && !je_barva))
+        (prikaz != "close" && prikaz != "info" && prikaz != "maximise" && prikaz != "minimise" &&
+         !je_barva))
         return pouziti();
 
     const Spojeni spojeni(XOpenDisplay(nullptr));
@@ -228,6 +266,8 @@ int main(int argc, char *argv[])
     if (!okno) return 1;
     if (prikaz == "close") return zavri(spojeni.dpy, *okno);
     if (prikaz == "info") return popis(spojeni.dpy, *okno);
+    if (prikaz == "maximise") return maximalizuj(spojeni.dpy, *okno);
+    if (prikaz == "minimise") return minimalizuj(spojeni.dpy, *okno);
     const auto x = cislo(argv[3]);
     const auto y = cislo(argv[4]);
     if (!x || !y) return pouziti();

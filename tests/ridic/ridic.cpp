@@ -8,13 +8,18 @@
 #include <QPushButton>
 #include <QTest>
 
+bool aktivuj(QWidget *okno)
+{
+    okno->activateWindow();
+    return QTest::qWaitForWindowActive(okno);
+}
+
 std::unique_ptr<THlOkno> otevriOkno()
 {
     auto okno = std::make_unique<THlOkno>();
     okno->show();
-    okno->activateWindow();
     if (!QTest::qWaitForWindowExposed(okno.get())) qFatal("the window was not exposed");
-    if (!QTest::qWaitForWindowActive(okno.get())) qWarning("the window did not become active");
+    if (!aktivuj(okno.get())) qWarning("the window did not become active");
     return okno;
 }
 

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <memory>
 
+// Asks the platform to activate the window, as a window manager does, and waits until it is.
+[[nodiscard]] bool aktivuj(QWidget *okno);
+
 // A fresh window, shown, exposed and active, as the program opens it.
 [[nodiscard]] std::unique_ptr<THlOkno> otevriOkno();
 

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The whole program in a Wayland session: Weston with XWayland on a private Xvfb, as a
+# user's desktop starts it, with WAYLAND_DISPLAY and DISPLAY set and no QT_QPA_PLATFORM.
+#
+#   spust_ve_westonu.sh PROGRAM ZAVRI_OKNO
+#
+# The program opens its window through XWayland: an X window titled "Tervana", 496 x 358,
+# fixed, asking for the centre of the screen. It takes a click and typed keys, lives through
+# a maximise and a minimise request, and a close request ends it with 0. A QT_QPA_PLATFORM
+# of the user's own is kept: with "wayland" the program runs as a native Wayland client.
+set -euo pipefail
+
+if (($# != 2)); then
+    echo "usage: $0 PROGRAM ZAVRI_OKNO" >&2
+    exit 2
+fi
+PROGRAM=$1
+ZAVRI_OKNO=$2
+# shellcheck source=tests/program/sezeni_x.sh
+source "$(dirname "${BASH_SOURCE[0]}")/sezeni_x.sh"
+
+# Window places: the headstone's face, where the inscription is written (no cursor blinks
+# there); a place in the first-name field, which on the next screen is the birth-year field.
+NAHROBEK="100x140+323+40"
+POLE_X=120
+POLE_Y=160
+TL_DALSI_X=$((133 + 44 / 2))
+TL_DALSI_Y=$((294 + 25 / 2))
+
+declare -A INFO
+nacti_info()
+{
+    local klic hodnota
+    INFO=()
+    while read -r klic hodnota; do
+        INFO[$klic]=$hodnota
+    done < <("$ZAVRI_OKNO" info "$OKNO")
+}
+
+vyrez()
+{
+    import -window "$OKNO" -crop "$1" +repage rgb:- | md5sum
+}
+
+# Clicks and keys come from XTEST in XWayland, which needs the seat that Weston on Xvfb
+# gives it: with Weston's headless backend XWayland has no pointer, and XTEST's pointer
+# brings it down.
+klikni()
+{
+    xdotool mousemove --window "$OKNO" "$1" "$2" click 1
+}
+
+ZMENA_PRED=
+zmenil_se()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended"
+    [[ $(vyrez "$1") != "$ZMENA_PRED" ]]
+}
+
+# A click into the field, and the keyboard focus on the window, as a window manager gives it.
+zamer()
+{
+    klikni "$POLE_X" "$POLE_Y"
+    timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
+}
+
+zacni_sezeni_weston
+spust_program "$PROGRAM"
+grep -q 'platforms/libqxcb' /proc/"$PROGRAM_PID"/maps ||
+    chyba "the window is on XWayland, but Qt's xcb platform is not loaded"
+
+nacti_info
+[[ ${INFO[title]:-} == Tervana ]] || chyba "window title \"${INFO[title]:-}\", not \"Tervana\""
+[[ ${INFO[size]:-} == "496 358" ]] || chyba "client area ${INFO[size]:-?}, not 496 x 358"
+[[ ${INFO[min]:-} == "496 358" && ${INFO[max]:-} == "496 358" ]] ||
+    chyba "resizable: size hints min ${INFO[min]:-?}, max ${INFO[max]:-?}"
+# Weston places X windows itself; the program still asks for the centre.
+read -r sirka vyska < <(xdotool getdisplaygeometry)
+[[ ${INFO[asked]:-} == "$(((sirka - 496) / 2)) $(((vyska - 358) / 2))" ]] ||
+    chyba "the window asks for ${INFO[asked]:-no place}, not the centre of the ${sirka}x$vyska screen"
+
+# A click into the field, the names typed, and a click on ">>" writes them on the headstone.
+zamer
+xdotool type --delay 20 Jan
+xdotool key Tab
+xdotool type --delay 20 Novak
+ZMENA_PRED=$(vyrez "$NAHROBEK")
+klikni "$TL_DALSI_X" "$TL_DALSI_Y"
+cekej "names on the headstone after typing them and a click on \">>\"" zmenil_se "$NAHROBEK"
+
+# Weston maximises even a window of fixed size; the program lives on and still answers.
+maximalizovano()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended after the maximise request"
+    VIDENO=$(xprop -id "$OKNO" _NET_WM_STATE 2>/dev/null)
+    [[ $VIDENO == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+"$ZAVRI_OKNO" maximise "$OKNO" || chyba "cannot send the maximise request"
+cekej "the window manager's maximised state" maximalizovano
+"$ZAVRI_OKNO" minimise "$OKNO" || chyba "cannot send the minimise request"
+# The birth year, typed, is mirrored on the headstone at once.
+zamer
+ZMENA_PRED=$(vyrez "$NAHROBEK")
+xdotool type --delay 20 1970
+cekej "the typed birth year on the headstone after the maximise and minimise requests" \
+    zmenil_se "$NAHROBEK"
+
+"$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
+cekej_na_konec
+((KOD == 0)) || chyba "the program exited with code $KOD after the close request"
+
+# The user's own choice of platform is kept: a native Wayland client, no X window.
+OKNO=
+QT_QPA_PLATFORM=wayland setpriv --pdeathsig TERM "$PROGRAM" &
+PROGRAM_PID=$!
+nativni()
+{
+    bezi "$PROGRAM_PID" || chyba "with QT_QPA_PLATFORM=wayland the program ended"
+    grep -q 'platforms/libqwayland' /proc/"$PROGRAM_PID"/maps
+}
+cekej "Qt's Wayland platform with QT_QPA_PLATFORM=wayland" nativni
+! grep -q 'platforms/libqxcb' /proc/"$PROGRAM_PID"/maps ||
+    chyba "with QT_QPA_PLATFORM=wayland the program loaded Qt's xcb platform"
