@@ -37,7 +37,7 @@ void zaregistrujPisma()
 
 namespace {
 
-const char *const sans = "Tervana Sans";
+constexpr const char *sans = "Tervana Sans";
 constexpr QRgb purpurova = 0x800080, namornicka = 0x000080, kastanova = 0x800000, seda = 0x808080;
 
 // Heights in pixels, so that a desktop's logical DPI changes nothing. A widget without a
