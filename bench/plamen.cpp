@@ -1,6 +1,7 @@
 // The candle on the closing screen: the process's CPU time per second of flickering, and
 // what each tick repaints (only the flame's rectangle should be). For comparison the same
-// window idle for half that time on screen 20, where no timer runs.
+// window idle for half that time on screen 20, where no timer runs, and a bare window that
+// only repaints a 9 x 21 child on a 200 ms timer: the floor of any flickering candle.
 //
 // Prints: <name> <figure> <unit> <median> <min> <max>, over the runs.
 
@@ -81,6 +82,27 @@ void vypis(const char *nazev, const char *jednotka, std::vector<double> v)
     std::printf("plamen\t%s\t%s\t%.3f\t%.3f\t%.3f\n", nazev, jednotka, median, v.front(), v.back());
 }
 
+// The floor for the same work in a bare window of the same size: a timer every 200 ms that
+// repaints an opaque 9 x 21 child where the flame stands, and nothing else.
+double holeOkno(int sekund)
+{
+    QWidget okno;
+    okno.setFixedSize(496, 358);
+    QWidget plamen(&okno);
+    plamen.setGeometry(318, 153, 9, 21);
+    plamen.setAttribute(Qt::WA_OpaquePaintEvent);
+    plamen.setAutoFillBackground(true);
+    okno.show();
+    QTimer casovac;
+    casovac.setInterval(200);
+    QObject::connect(&casovac, &QTimer::timeout, &plamen, qOverload<>(&QWidget::update));
+    casovac.start();
+    cekej(1000);
+    const double pred = cpuMs();
+    cekej(sekund * 1000);
+    return (cpuMs() - pred) / sekund;
+}
+
 } // namespace
 
 int main(int, char *argv[])
@@ -92,9 +114,10 @@ int main(int, char *argv[])
     int jenNazev = 1;
     QApplication aplikace(jenNazev, argv);
 
-    std::vector<double> klid, plamen, tikuZaSekundu, udalostiNaTik, pixeluNaTik, pixeluMimo;
+    std::vector<double> holy, klid, plamen, tikuZaSekundu, udalostiNaTik, pixeluNaTik, pixeluMimo;
     std::set<QString> widgety;
     for (int beh = 0; beh < behu; ++beh) {
+        holy.push_back(holeOkno(sekund));
         const auto okno = otevriOkno();
         dojdiNa(*okno, 20, 12);
         cekej(500);
@@ -127,6 +150,7 @@ int main(int, char *argv[])
             widgety.insert(tik.widgety.begin(), tik.widgety.end());
         }
     }
+    vypis("cpu_bare_window_timer_9x21", "ms/s", holy);
     vypis("cpu_idle_screen20", "ms/s", klid);
     vypis("cpu_flickering", "ms/s", plamen);
     vypis("ticks", "1/s", tikuZaSekundu);

@@ -51,6 +51,8 @@ private slots:
     void framesFollowEachOtherFromTheFirstTick();
     void framesKeepTheirOrderPastTheCounterLimit();
     void onlyTheFlamePixelsCoverTheGrave();
+    void eachTickRepaintsTheFlameAloneOverTheGrave_data();
+    void eachTickRepaintsTheFlameAloneOverTheGrave();
     void enterPressesNothingButAFocusedKonec();
     void missingFrameIsReportedAndTheNextTickGoesOn();
     void konecClosesTheWindow();
@@ -161,6 +163,76 @@ void TestZaver::onlyTheFlamePixelsCoverTheGrave()
             }
         QCOMPARE(plamene, 38);
     }
+}
+
+void TestZaver::eachTickRepaintsTheFlameAloneOverTheGrave_data()
+{
+    QTest::addColumn<QColor>("plocha");
+    QTest::newRow("the desktop's colours") << QColor();
+    QTest::newRow("a cream light scheme") << QColor(250, 240, 215);
+}
+
+// What the screen shows after each real tick, painted by the flame alone: the ground and the
+// grave beneath it wherever a frame has its key colour, the frame's own pixels elsewhere.
+void TestZaver::eachTickRepaintsTheFlameAloneOverTheGrave()
+{
+    QFETCH(QColor, plocha);
+    const QPalette puvodni = QApplication::palette();
+    if (plocha.isValid()) {
+        QPalette paleta = puvodni;
+        paleta.setColor(QPalette::Window, plocha);
+        paleta.setColor(QPalette::Button, plocha);
+        QApplication::setPalette(paleta);
+    }
+    const auto okno = otevriOkno();
+    dojdiNa(*okno, 20);
+    const QRect misto = okno->Plamen->geometry();
+    okno->Plamen->hide();
+    const QImage podklad = okno->grab(misto).toImage().convertToFormat(QImage::Format_RGB32);
+    okno->Plamen->show();
+
+    // Paint events of the window's widgets from the closing screen on.
+    struct Malovani : QObject
+    {
+        QStringList widgety;
+        bool eventFilter(QObject *objekt, QEvent *udalost) override
+        {
+            if (udalost->type() == QEvent::Paint) widgety << objekt->objectName();
+            return false;
+        }
+    } malovani;
+    klikni(okno->rb_ano);
+    dalsi(*okno);
+    QTest::qWait(50); // the closing screen painted whole
+    for (QWidget *w : okno->findChildren<QWidget *>())
+        w->installEventFilter(&malovani);
+    okno->installEventFilter(&malovani);
+
+    for (int tik = 0; tik < 4; ++tik) {
+        malovani.widgety.clear();
+        QTRY_COMPARE(okno->Plamen->obrazek(), snimky[tik % 3]);
+        QTRY_VERIFY(!malovani.widgety.isEmpty());
+        QCOMPARE(malovani.widgety, QStringList{u"Plamen"_s});
+        const QImage naObrazovce =
+            okno->screen()
+                ->grabWindow(okno->winId(), misto.x(), misto.y(), misto.width(), misto.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage snimek = nactiBitmapu(snimky[tik % 3]).convertToFormat(QImage::Format_RGB32);
+        const QRgb klic = snimek.pixel(0, snimek.height() - 1);
+        for (int y = 0; y < misto.height(); ++y)
+            for (int x = 0; x < misto.width(); ++x) {
+                const QRgb ocekavany =
+                    snimek.pixel(x, y) == klic ? podklad.pixel(x, y) : snimek.pixel(x, y);
+                QVERIFY2(naObrazovce.pixel(x, y) == ocekavany,
+                         qPrintable(u"tick %1, pixel %2,%3: #%4 instead of #%5"_s.arg(tik)
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(naObrazovce.pixel(x, y), 8, 16, QChar(u'0'))
+                                        .arg(ocekavany, 8, 16, QChar(u'0'))));
+            }
+    }
+    QApplication::setPalette(puvodni);
 }
 
 void TestZaver::enterPressesNothingButAFocusedKonec()

@@ -212,23 +212,41 @@ void ObrazSKlicem::setObrazek(const QString &nazev)
     update();
 }
 
+void ObrazSKlicem::polozNa(const ObrazSKlicem *podklad_)
+{
+    podklad = podklad_;
+    setAttribute(Qt::WA_OpaquePaintEvent, podklad != nullptr);
+    update();
+}
+
 void ObrazSKlicem::paintEvent(QPaintEvent *)
 {
     QPainter malir(this);
+    if (podklad) {
+        // What the window would have drawn beneath: its ground, then the picture below.
+        const QWidget *okno = parentWidget();
+        malir.fillRect(rect(), okno->palette().brush(okno->backgroundRole()));
+        podklad->nakresli(malir, podklad->pos() - pos());
+    }
+    nakresli(malir, {0, 0});
+}
+
+void ObrazSKlicem::nakresli(QPainter &malir, QPoint kde) const
+{
     const qreal pomer = malir.device()->devicePixelRatioF();
     // At a whole ratio each bitmap pixel becomes a block of whole device pixels.
     if (pomer == std::floor(pomer)) {
-        malir.drawPixmap(0, 0, kresba);
+        malir.drawPixmap(kde, kresba);
         return;
     }
     // Picked by nearest neighbour, a fractional ratio gives lines of uneven width; the
     // picture is drawn by the area each bitmap pixel covers, one image pixel per device pixel.
-    const QPointF poloha = malir.deviceTransform().map(QPointF(0, 0));
+    const QPointF poloha = malir.deviceTransform().map(QPointF(kde));
     if (vPomeru.isNull() || pomer != pomerKresby || poloha != polohaKresby) {
         vPomeru = prevzorkuj(kresba.toImage(), pomer, poloha, &zacatekKresby);
         vPomeru.setDevicePixelRatio(pomer);
         pomerKresby = pomer;
         polohaKresby = poloha;
     }
-    malir.drawImage((QPointF(zacatekKresby) - poloha) / pomer, vPomeru);
+    malir.drawImage(QPointF(kde) + (QPointF(zacatekKresby) - poloha) / pomer, vPomeru);
 }

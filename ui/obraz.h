@@ -18,18 +18,27 @@ public:
 
     [[nodiscard]] const QPixmap &pixmapa() const { return kresba; }
 
+    // Lays this picture over `podklad`, a picture of the same window that lies beneath it:
+    // it then draws the window's ground and that picture under its own, so that a new
+    // picture of its own (a candle frame) repaints this widget alone.
+    void polozNa(const ObrazSKlicem *podklad);
+
 protected:
     void paintEvent(QPaintEvent *udalost) override;
 
 private:
+    // Draws the picture with its top-left corner at `kde`.
+    void nakresli(QPainter &malir, QPoint kde) const;
+
     QString zdroj;
     QPixmap kresba;
+    const ObrazSKlicem *podklad = nullptr;
     // The picture as drawn at a fractional device pixel ratio, for the ratio and place it
     // was made for; made again when either changes.
-    QImage vPomeru;
-    qreal pomerKresby = 0;
-    QPointF polohaKresby;
-    QPoint zacatekKresby;
+    mutable QImage vPomeru;
+    mutable qreal pomerKresby = 0;
+    mutable QPointF polohaKresby;
+    mutable QPoint zacatekKresby;
 };
 
 // Reads a Windows bitmap, either a .bmp file or a bare device-independent bitmap that

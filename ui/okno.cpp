@@ -46,6 +46,7 @@ THlOkno::THlOkno(QWidget *vlastnik)
       tl_predchozi(formular->tl_predchozi), tl_konec(formular->tl_konec)
 {
     setFixedSize(size());
+    Plamen->polozNa(Obr); // each tick of the candle repaints the flame alone
 
     // Every handler runs guarded: an exception must not unwind Qt's event loop.
     const auto hlidany = [this](void (THlOkno::*obsluha)()) {
