@@ -118,7 +118,7 @@ void TestOstrost::picturesAreScaledByWholePixels()
     if (!celyPomer) QSKIP("a fractional ratio: the pictures cover device pixels by area");
     const auto okno = otevriOkno();
     dojdiNa(*okno, obrazovka);
-    auto *obraz = najdi<ObrazSKlicem>(*okno, obrazek.toLatin1().constData());
+    auto *obraz = najdi<TObrazSKlicem>(*okno, obrazek.toLatin1().constData());
     if (obraz == okno->Plamen && obrazovka == 21)
         QTRY_VERIFY(obraz->obrazek().startsWith(u":/snimky/"_s)); // a flame frame, lit
     const QImage zdroj = obraz->pixmapa().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -249,7 +249,7 @@ void TestOstrost::picturesCoverDevicePixelsByArea()
     QFETCH(QString, obrazek);
     const auto okno = otevriOkno();
     dojdiNa(*okno, obrazovka);
-    auto *obraz = najdi<ObrazSKlicem>(*okno, obrazek.toLatin1().constData());
+    auto *obraz = najdi<TObrazSKlicem>(*okno, obrazek.toLatin1().constData());
     if (obraz == okno->Plamen && obrazovka == 21) {
         QTRY_VERIFY(obraz->obrazek().startsWith(u":/snimky/"_s));
         okno->Casovac->stop(); // the same frame in both pictures

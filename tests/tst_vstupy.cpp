@@ -589,7 +589,7 @@ void TestVstupy::damagedBitmapIsReportedByName()
     // a colour table or pixel offset past the data is read from wherever it points.
     QVERIFY2(zprava.contains(cesta), qPrintable(zprava));
 
-    ObrazSKlicem obraz;
+    TObrazSKlicem obraz;
     obraz.setObrazek(u":/obrazky/Plamen.bmp"_s);
     const QImage pred = obraz.pixmapa().toImage();
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, obraz.setObrazek(cesta));

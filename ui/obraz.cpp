@@ -163,7 +163,7 @@ QImage obrazIkony(const QByteArray &data)
 // A screen reader announces a picture as a picture, by its accessible name.
 QAccessibleInterface *pristupnyObraz(const QString &trida, QObject *objekt)
 {
-    if (trida == QLatin1String("ObrazSKlicem"))
+    if (trida == QLatin1String("TObrazSKlicem"))
         return new QAccessibleWidget(static_cast<QWidget *>(objekt), QAccessible::Graphic);
     return nullptr;
 }
@@ -191,13 +191,13 @@ QImage nactiIkonu(const QString &nazev)
     return obrazIkony(soubor.readAll());
 }
 
-ObrazSKlicem::ObrazSKlicem(QWidget *rodic) : QWidget(rodic)
+TObrazSKlicem::TObrazSKlicem(QWidget *rodic) : QWidget(rodic)
 {
     [[maybe_unused]] static const bool pristupny =
         (QAccessible::installFactory(pristupnyObraz), true);
 }
 
-void ObrazSKlicem::setObrazek(const QString &nazev)
+void TObrazSKlicem::setObrazek(const QString &nazev)
 {
     QImage obraz = nactiBitmapu(nazev).convertToFormat(QImage::Format_ARGB32);
     const QRgb klic = obraz.pixel(0, obraz.height() - 1);
@@ -212,14 +212,14 @@ void ObrazSKlicem::setObrazek(const QString &nazev)
     update();
 }
 
-void ObrazSKlicem::polozNa(const ObrazSKlicem *podklad_)
+void TObrazSKlicem::polozNa(const TObrazSKlicem *podklad_)
 {
     podklad = podklad_;
     setAttribute(Qt::WA_OpaquePaintEvent, podklad != nullptr);
     update();
 }
 
-void ObrazSKlicem::paintEvent(QPaintEvent *)
+void TObrazSKlicem::paintEvent(QPaintEvent *)
 {
     QPainter malir(this);
     if (podklad) {
@@ -231,7 +231,7 @@ void ObrazSKlicem::paintEvent(QPaintEvent *)
     nakresli(malir, {0, 0});
 }
 
-void ObrazSKlicem::nakresli(QPainter &malir, QPoint kde) const
+void TObrazSKlicem::nakresli(QPainter &malir, QPoint kde) const
 {
     const qreal pomer = malir.device()->devicePixelRatioF();
     // At a whole ratio each bitmap pixel becomes a block of whole device pixels.

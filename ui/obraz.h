@@ -5,12 +5,12 @@
 
 // A picture widget that sizes itself to its bitmap and draws it through its key colour,
 // the colour of the bitmap's bottom-left pixel: pixels of that colour are left undrawn.
-class ObrazSKlicem : public QWidget
+class TObrazSKlicem : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString obrazek READ obrazek WRITE setObrazek)
 public:
-    explicit ObrazSKlicem(QWidget *rodic = nullptr);
+    explicit TObrazSKlicem(QWidget *rodic = nullptr);
 
     [[nodiscard]] QString obrazek() const { return zdroj; }
     // Loads a bitmap resource by name; throws std::runtime_error naming it if that fails.
@@ -21,7 +21,7 @@ public:
     // Lays this picture over `podklad`, a picture of the same window that lies beneath it:
     // it then draws the window's ground and that picture under its own, so that a new
     // picture of its own (a candle frame) repaints this widget alone.
-    void polozNa(const ObrazSKlicem *podklad);
+    void polozNa(const TObrazSKlicem *podklad);
 
 protected:
     void paintEvent(QPaintEvent *udalost) override;
@@ -32,7 +32,7 @@ private:
 
     QString zdroj;
     QPixmap kresba;
-    const ObrazSKlicem *podklad = nullptr;
+    const TObrazSKlicem *podklad = nullptr;
     // The picture as drawn at a fractional device pixel ratio, for the ratio and place it
     // was made for; made again when either changes.
     mutable QImage vPomeru;

@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 class QTimer;
-class ObrazSKlicem;
+class TObrazSKlicem;
 class TPole;
 class TPopisek;
 class TVolba;
@@ -34,7 +34,7 @@ private:
 
 public:
     TPopisek *const Label1;
-    ObrazSKlicem *const Obr;
+    TObrazSKlicem *const Obr;
     QWidget *const Panel1;
     TPopisek *const LabelOtazka;
     TPopisek *const LabelKrestni;
@@ -58,10 +58,10 @@ public:
     TVolba *const rb2;
     TVolba *const rb3;
     TVolba *const rb4;
-    ObrazSKlicem *const Plamen;
+    TObrazSKlicem *const Plamen;
     QTimer *const Casovac;
-    ObrazSKlicem *const Venec;
-    ObrazSKlicem *const Kytka;
+    TObrazSKlicem *const Venec;
+    TObrazSKlicem *const Kytka;
     QPushButton *const tl_predchozi;
     QPushButton *const tl_konec;
 
