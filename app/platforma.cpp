@@ -1,0 +1,81 @@
+#include "app/platforma.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+constexpr bool naLinuxovePlose = true;
+#else
+constexpr bool naLinuxovePlose = false;
+#endif
+
+struct Zprava
+{
+    QtMsgType typ;
+    QByteArray kategorie;
+    QString text;
+};
+QList<Zprava> zadrzene;
+
+// A platform that cannot start makes Qt abort with several lines and a core dump.
+void zadrz(QtMsgType typ, const QMessageLogContext &kontext, const QString &text)
+{
+    if (typ != QtFatalMsg) {
+        zadrzene.append({typ, kontext.category, text});
+        return;
+    }
+    // The platform's first warning says what failed (a display that refuses the connection);
+    // the fatal text only says that no platform plugin could start.
+    const QString proc =
+        zadrzene.isEmpty() ? text.section(QLatin1Char('\n'), 0, 0) : zadrzene.first().text;
+    ohlasNespusteni(proc);
+    std::_Exit(1);
+}
+
+void pustZadrzene()
+{
+    for (const Zprava &zprava : std::as_const(zadrzene)) {
+        const QMessageLogContext kontext(nullptr, 0, nullptr, zprava.kategorie.constData());
+        qt_message_output(zprava.typ, kontext, zprava.text);
+    }
+    zadrzene.clear();
+}
+
+} // namespace
+
+bool jeDisplej()
+{
+    return !naLinuxovePlose || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void ohlasNespusteni(const QString &proc)
+{
+    std::fprintf(stderr, "Tervana: the window cannot be opened: %s\n", qUtf8Printable(proc));
+}
+
+// There the desktop's own title bar keeps the fixed window to a close box and the window
+// can centre itself, while Qt's native Wayland window draws its own maximise button, which
+// can break the program. Native Wayland stays the fallback.
+void zvolPlatformu()
+{
+    if (!naLinuxovePlose || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+std::unique_ptr<QApplication> spustAplikaci(int &argc, char **argv)
+{
+    const QtMessageHandler obvykly = qInstallMessageHandler(zadrz);
+    auto aplikace = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(obvykly);
+    pustZadrzene(); // the start succeeded: the held messages go out as usual
+    return aplikace;
+}
