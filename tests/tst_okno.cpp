@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -34,6 +35,8 @@ private slots:
     void screensShowTheSameForwardAndBack_data();
     void screensShowTheSameForwardAndBack();
     void screenOutsideTheCatalogueChangesNothing();
+    void theScreenShowsWhatTheWindowPaints_data();
+    void theScreenShowsWhatTheWindowPaints();
 
     void settingTheSameTextRaisesNothing();
     void numberFieldReportsProgramChanges();
@@ -387,6 +390,98 @@ void TestOkno::screensShowTheSameForwardAndBack()
         okno->ZobrazOtazku();
     okno->otazka = obrazovka;
     QVERIFY2(obsah(*okno) == ocekavanyObsah(obrazovka), qPrintable(popis(obsah(*okno))));
+}
+
+void TestOkno::theScreenShowsWhatTheWindowPaints_data()
+{
+    QTest::addColumn<bool>("mysi");
+    QTest::newRow("mouse") << true;
+    QTest::newRow("keyboard") << false;
+}
+
+// The buttons' and options' own frames wait for the event loop, and the labels keep their
+// layouts: after every click or key, what the window holds on the screen must be what it
+// paints anew, on every screen forward and back, through the error boxes too.
+void TestOkno::theScreenShowsWhatTheWindowPaints()
+{
+    QFETCH(bool, mysi);
+    QApplication::setCursorFlashTime(0); // the text cursor is always drawn, never blinks
+    const auto okno = otevriOkno();
+    OdpovidacBoxu boxy;
+    int krok = 0;
+    const auto over = [&](const char *co) {
+        QApplication::processEvents();
+        const QImage naObrazovce =
+            okno->screen()
+                ->grabWindow(okno->winId(), 0, 0, okno->width(), okno->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage nove = okno->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(naObrazovce.size() == nove.size(), co);
+        for (int y = 0; y < nove.height(); ++y)
+            for (int x = 0; x < nove.width(); ++x)
+                if (naObrazovce.pixel(x, y) != nove.pixel(x, y))
+                    QFAIL(qPrintable(
+                        u"step %1 (%2, screen %3): pixel %4,%5 is #%6, painted #%7"_s.arg(krok)
+                            .arg(QString::fromLatin1(co))
+                            .arg(okno->otazka)
+                            .arg(x)
+                            .arg(y)
+                            .arg(naObrazovce.pixel(x, y), 8, 16, QChar(u'0'))
+                            .arg(nove.pixel(x, y), 8, 16, QChar(u'0'))));
+        ++krok;
+    };
+    const auto stiskniTlacitko = [&](QPushButton *tlacitko) {
+        if (mysi) {
+            klikni(tlacitko);
+        } else {
+            tlacitko->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(tlacitko, Qt::Key_Space);
+        }
+    };
+    over("shown");
+    napis(okno->Edit_krestni, u"Jan"_s);
+    napis(okno->Edit_prijmeni, u"Novák"_s);
+    over("names typed");
+    while (okno->otazka <= 20) {
+        const int obrazovka = okno->otazka;
+        if (obrazovka == 1 || obrazovka == 5) {
+            okno->Edit_vek->selectAll();
+            napis(okno->Edit_vek, obrazovka == 1 ? u"19x"_s : u"400"_s);
+            over("a bad number typed");
+            stiskniTlacitko(okno->tl_dalsi); // refused: the same screen again, after a box
+            over("a bad number refused");
+            napis(okno->Edit_vek, obrazovka == 1 ? u"1970"_s : u"12"_s);
+        } else if (obrazovka > 1) {
+            stiskniTlacitko(okno->tl_dalsi); // nothing chosen: the same screen, after a box
+            over("nothing chosen");
+            klikni(okno->moznost(1));
+            over("the second option");
+            klikni(okno->moznost(0));
+            over("the first option");
+        }
+        if (obrazovka == 20) break;
+        stiskniTlacitko(okno->tl_dalsi);
+        QCOMPARE(okno->otazka, obrazovka + 1);
+        over(">>");
+        stiskniTlacitko(okno->tl_predchozi);
+        QCOMPARE(okno->otazka, obrazovka);
+        over("<<");
+        if (obrazovka == 1) napis(okno->Edit_vek, u"1970"_s); // the year is typed anew
+        stiskniTlacitko(okno->tl_dalsi);
+        over(">> again");
+    }
+    while (okno->otazka > 0) {
+        stiskniTlacitko(okno->tl_predchozi);
+        over("<< all the way");
+    }
+    dojdiNa(*okno, 20);
+    klikni(okno->moznost(0));
+    over("on again");
+    stiskniTlacitko(okno->tl_dalsi);
+    QCOMPARE(okno->otazka, 21);
+    over("the closing screen");
+    QVERIFY(!boxy.boxy.empty());
 }
 
 void TestOkno::screenOutsideTheCatalogueChangesNothing()
