@@ -1,23 +1,42 @@
 // Tervana's window started as the program starts it (app/main.cpp, spustProgram), ended
-// after its first frame. With --beh it first goes through every screen as a user does,
-// lets the candle flicker for two seconds and reports the peak memory after that.
+// after its first frame. Built as bench_beh_okno (TERVANA_CELY_BEH) it first goes through
+// every screen as a user does, lets the candle flicker for two seconds and reports the peak
+// memory after that.
 
 #include "app/aplikace.h"
 #include "app/preklady.h"
 #include "prvni_snimek.h"
-#include "ridic.h"
 #include "ui/obraz.h"
 #include "ui/okno.h"
 
 #include <QIcon>
 #include <QPixmap>
 #include <QTimer>
-#include <cstring>
 #include <memory>
+
+#ifdef TERVANA_CELY_BEH
+#include "ridic.h"
+
+void poPrvnimSnimku(THlOkno &okno)
+{
+    QTimer::singleShot(0, &okno, [&] {
+        dojdiNa(okno, 21, 12);
+        QTimer::singleShot(2000, &okno, [&] {
+            std::printf("vmhwm_beh_kib %ld\n", bench::stavKiB("VmHWM"));
+            std::fflush(stdout);
+            okno.close();
+        });
+    });
+}
+#else
+void poPrvnimSnimku(THlOkno &okno)
+{
+    QTimer::singleShot(0, &okno, &QWidget::close);
+}
+#endif
 
 int main(int, char *argv[])
 {
-    const bool beh = argv[1] && std::strcmp(argv[1], "--beh") == 0;
     int jenNazev = 1;
     bench::MereniPrvnihoSnimku aplikace(jenNazev, argv);
     nactiPreklady(aplikace);
@@ -29,18 +48,7 @@ int main(int, char *argv[])
     HlOkno = okno.get();
     aplikace.sleduj(okno.get(), [&] {
         bench::ohlasPrvniSnimek();
-        if (!beh) {
-            QTimer::singleShot(0, okno.get(), &QWidget::close);
-            return;
-        }
-        QTimer::singleShot(0, okno.get(), [&] {
-            dojdiNa(*okno, 21, 12);
-            QTimer::singleShot(2000, okno.get(), [&] {
-                std::printf("vmhwm_beh_kib %ld\n", bench::stavKiB("VmHWM"));
-                std::fflush(stdout);
-                okno->close();
-            });
-        });
+        poPrvnimSnimku(*okno);
     });
     okno->show();
     QApplication::exec();

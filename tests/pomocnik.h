@@ -26,6 +26,7 @@ struct Box
     QMessageBox::Icon ikona;
     QString text;
     int tlacitek;
+    QFont pismo;
 };
 
 // Answers every modal message box while it lives: records it and presses its first button.
@@ -38,8 +39,8 @@ public:
         QObject::connect(&casovac, &QTimer::timeout, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
-            boxy.push_back(
-                {box->windowTitle(), box->icon(), box->text(), int(box->buttons().size())});
+            boxy.push_back({box->windowTitle(), box->icon(), box->text(),
+                            int(box->buttons().size()), box->font()});
             box->buttons().first()->click();
         });
         casovac.start();

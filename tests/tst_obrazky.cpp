@@ -187,6 +187,8 @@ private slots:
     void readerGivesThePicturesAsQtsReaderDoes();
     void readerGivesEveryLayoutItTakesAsQtsReaderDoes_data();
     void readerGivesEveryLayoutItTakesAsQtsReaderDoes();
+    void pictureLeavesEveryLayoutsKeyColourUndrawn_data();
+    void pictureLeavesEveryLayoutsKeyColourUndrawn();
     void iconReaderGivesTheIconAsQtsReaderDoes_data();
     void iconReaderGivesTheIconAsQtsReaderDoes();
     void damagedIconGivesNoPicture_data();
@@ -543,7 +545,10 @@ void TestObrazky::readerGivesThePicturesAsQtsReaderDoes()
     QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
 }
 
-void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes_data()
+namespace {
+
+// Every layout of bitmap the reader takes, one row each.
+void rozvrzeniBitmap()
 {
     QTest::addColumn<int>("bitu");
     QTest::addColumn<int>("sirka");
@@ -571,6 +576,13 @@ void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes_data()
     QTest::newRow("32 bits, top-down") << 32 << 3 << -2 << 0u << false << 0;
 }
 
+} // namespace
+
+void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes_data()
+{
+    rozvrzeniBitmap();
+}
+
 void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes()
 {
     QFETCH(int, bitu);
@@ -587,6 +599,47 @@ void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes()
     const QImage nas = nactiBitmapu(cesta);
     const QString chyba = rozdil(nas, podleQt(data));
     QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+}
+
+void TestObrazky::pictureLeavesEveryLayoutsKeyColourUndrawn_data()
+{
+    rozvrzeniBitmap();
+}
+
+// Whatever the layout, the widget draws each pixel as Qt's reader reads it, and none where
+// the pixel has the colour of the bottom-left one.
+void TestObrazky::pictureLeavesEveryLayoutsKeyColourUndrawn()
+{
+    QFETCH(int, bitu);
+    QFETCH(int, sirka);
+    QFETCH(int, vyska);
+    QFETCH(quint32, barev);
+    QFETCH(bool, hola);
+    QFETCH(int, mezera);
+
+    const QByteArray data = bitmapa(bitu, sirka, vyska, barev, hola, mezera);
+    QTemporaryDir adresar;
+    const QString cesta = zapis(adresar, QStringLiteral("obrazek.bmp"), data);
+    QVERIFY(!cesta.isEmpty());
+    TObrazSKlicem obraz;
+    obraz.setObrazek(cesta);
+    const QImage kresba = obraz.pixmapa().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage qt = podleQt(data).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(kresba.size(), qt.size());
+    const QRgb klic = qt.pixel(0, qt.height() - 1);
+    int zakrytych = 0;
+    for (int y = 0; y < qt.height(); ++y)
+        for (int x = 0; x < qt.width(); ++x) {
+            const QRgb ma = qt.pixel(x, y) == klic ? 0 : qt.pixel(x, y);
+            zakrytych += ma == 0;
+            QVERIFY2(kresba.pixel(x, y) == ma,
+                     qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(kresba.pixel(x, y), 8, 16)
+                                    .arg(ma, 8, 16)));
+        }
+    QVERIFY(zakrytych > 0 && zakrytych < qt.width() * qt.height());
 }
 
 void TestObrazky::iconReaderGivesTheIconAsQtsReaderDoes_data()

@@ -157,6 +157,7 @@ void TestOkno::widgetsUseTheirFonts_data()
     r("Edit_prijmeni", sans, 11, false, {});
     for (const char *panel : {"Panel1", "PanelRadio1", "PanelEdit", "PanelRadio4"})
         r(panel, {}, 0, false, {}, true);
+    r("THlOkno", sans, 11, false, {}); // the form's own font
 }
 
 void TestOkno::widgetsUseTheirFonts()
@@ -167,7 +168,9 @@ void TestOkno::widgetsUseTheirFonts()
     QFETCH(QString, barva);
     QFETCH(bool, vyplneny);
     const auto okno = otevriOkno();
-    const auto *w = najdi<QWidget>(*okno, QTest::currentDataTag());
+    const QWidget *w = QTest::currentDataTag() == okno->objectName()
+                           ? okno.get()
+                           : najdi<QWidget>(*okno, QTest::currentDataTag());
     QCOMPARE(w->autoFillBackground(), vyplneny);
     if (rodina.isEmpty()) return;
     QCOMPARE(QFontInfo(w->font()).family(), rodina); // the bundled font, not a fallback
@@ -951,6 +954,7 @@ void TestOkno::errorBoxIsAWarningCaptionedChyba()
     QCOMPARE(box.ikona, QMessageBox::Warning);
     QCOMPARE(box.text, u"Nesprávně zadaná nadváha."_s);
     QCOMPARE(box.tlacitek, 1);
+    QCOMPARE(box.pismo, QApplication::font("QMessageBox")); // the desktop's, not the window's
 }
 
 void TestOkno::exceptionInAHandlerIsReportedAndTheLoopGoesOn()

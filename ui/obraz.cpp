@@ -199,11 +199,22 @@ TObrazSKlicem::TObrazSKlicem(QWidget *rodic) : QWidget(rodic)
 
 void TObrazSKlicem::setObrazek(const QString &nazev)
 {
-    QImage obraz = nactiBitmapu(nazev).convertToFormat(QImage::Format_ARGB32);
+    QImage obraz = nactiBitmapu(nazev);
     const QRgb klic = obraz.pixel(0, obraz.height() - 1);
-    for (int y = 0; y < obraz.height(); ++y) {
-        auto *radek = reinterpret_cast<QRgb *>(obraz.scanLine(y));
-        std::replace(radek, radek + obraz.width(), klic, QRgb(0));
+    // Made straight in the format a pixmap keeps pictures with transparency in, so that the
+    // pixmap takes it as it is; a picture with a palette is keyed in its palette, before the
+    // one conversion of its pixels.
+    if (obraz.colorCount() > 0) {
+        QList<QRgb> barvy = obraz.colorTable();
+        std::replace(barvy.begin(), barvy.end(), klic, QRgb(0));
+        obraz.setColorTable(barvy);
+        obraz = std::move(obraz).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        obraz = std::move(obraz).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < obraz.height(); ++y) {
+            auto *radek = reinterpret_cast<QRgb *>(obraz.scanLine(y));
+            std::replace(radek, radek + obraz.width(), klic, QRgb(0));
+        }
     }
     zdroj = nazev;
     kresba = QPixmap::fromImage(std::move(obraz));

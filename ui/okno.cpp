@@ -20,6 +20,7 @@ namespace {
 std::unique_ptr<Ui::THlOkno> sestavFormular(THlOkno *okno)
 {
     zaregistrujPisma(); // the fonts name the bundled families
+    nastavPismoOkna(*okno);
     auto formular = std::make_unique<Ui::THlOkno>();
     formular->setupUi(okno);
     nastavPisma(*okno);

@@ -77,17 +77,27 @@ constexpr PismoPrvku pisma[] = {
 };
 // clang-format on
 
+QFont pismo(const char *rodina, int pixelu, bool tucne)
+{
+    QFont pismo(QString::fromLatin1(rodina));
+    pismo.setPixelSize(pixelu);
+    pismo.setBold(tucne);
+    return pismo;
+}
+
 } // namespace
+
+void nastavPismoOkna(QWidget &okno)
+{
+    okno.setFont(pismo(sans, 11, false));
+}
 
 void nastavPisma(QWidget &okno)
 {
     for (const PismoPrvku &p : pisma) {
         auto *prvek = okno.findChild<QWidget *>(QString::fromLatin1(p.prvek));
         if (!prvek) throw std::runtime_error(std::string("Okno nemá prvek ") + p.prvek + ".");
-        QFont pismo(QString::fromLatin1(p.rodina));
-        pismo.setPixelSize(p.pixelu);
-        pismo.setBold(p.tucne);
-        prvek->setFont(pismo);
+        prvek->setFont(pismo(p.rodina, p.pixelu, p.tucne));
         if (p.barva) {
             // The roles a widget's text is drawn in (an option's dot too, in Text); only
             // these are the widget's own, so a later change of the window's palette
