@@ -1,7 +1,10 @@
 #include "pomocnik.h"
 
 #include <QDate>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
+#include <algorithm>
 #include <array>
 
 TVolba *volbaSPopiskem(THlOkno &okno, const QString &popisek)
@@ -94,4 +97,13 @@ QString popis(const Obsah &o)
         .arg(o.predchozi)
         .arg(o.dalsi)
         .arg(o.konec);
+}
+
+QRgb pozadi(const QImage &obraz, const QRect &kde)
+{
+    QHash<QRgb, int> pocty;
+    for (int y = kde.top(); y <= kde.bottom(); ++y)
+        for (int x = kde.left(); x <= kde.right(); ++x)
+            ++pocty[obraz.pixel(x, y)];
+    return std::max_element(pocty.cbegin(), pocty.cend()).key();
 }

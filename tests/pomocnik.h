@@ -115,3 +115,6 @@ Obsah obsah(const THlOkno &okno);
 
 // The question and options of every screen, 0 to 21, as the user must see them.
 Obsah ocekavanyObsah(int obrazovka);
+
+// The ground of a rectangle of a picture: its most frequent colour.
+[[nodiscard]] QRgb pozadi(const QImage &obraz, const QRect &kde);

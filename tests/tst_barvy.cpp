@@ -67,16 +67,6 @@ QImage nakreslene(QWidget &okno)
     return okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The ground of a rectangle: its most frequent colour.
-QRgb pozadi(const QImage &obraz, const QRect &kde)
-{
-    QHash<QRgb, int> pocty;
-    for (int y = kde.top(); y <= kde.bottom(); ++y)
-        for (int x = kde.left(); x <= kde.right(); ++x)
-            ++pocty[obraz.pixel(x, y)];
-    return std::max_element(pocty.cbegin(), pocty.cend()).key();
-}
-
 // The strongest contrast of any pixel of the rectangle with its ground.
 double nejvetsiKontrast(const QImage &obraz, const QRect &kde)
 {

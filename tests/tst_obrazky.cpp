@@ -1,6 +1,7 @@
 // The pictures, flame frames and icon as the window relies on them: their formats, their key
 // colours, and where the grave leaves room for the inscription, the lantern's flame and the
 // questionnaire beside it; and the program's own reader of them against Qt's.
+#include "bajty.h"
 #include "ui/obraz.h"
 
 #include <QFile>
@@ -583,7 +584,8 @@ void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes_data()
     rozvrzeniBitmap();
 }
 
-void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes()
+// The bitmap that the current row of rozvrzeniBitmap() describes.
+QByteArray bitmapaRadku()
 {
     QFETCH(int, bitu);
     QFETCH(int, sirka);
@@ -591,8 +593,12 @@ void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes()
     QFETCH(quint32, barev);
     QFETCH(bool, hola);
     QFETCH(int, mezera);
+    return bitmapa(bitu, sirka, vyska, barev, hola, mezera);
+}
 
-    const QByteArray data = bitmapa(bitu, sirka, vyska, barev, hola, mezera);
+void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes()
+{
+    const QByteArray data = bitmapaRadku();
     QTemporaryDir adresar;
     const QString cesta = zapis(adresar, QStringLiteral("obrazek.bmp"), data);
     QVERIFY(!cesta.isEmpty());
@@ -610,14 +616,7 @@ void TestObrazky::pictureLeavesEveryLayoutsKeyColourUndrawn_data()
 // the pixel has the colour of the bottom-left one.
 void TestObrazky::pictureLeavesEveryLayoutsKeyColourUndrawn()
 {
-    QFETCH(int, bitu);
-    QFETCH(int, sirka);
-    QFETCH(int, vyska);
-    QFETCH(quint32, barev);
-    QFETCH(bool, hola);
-    QFETCH(int, mezera);
-
-    const QByteArray data = bitmapa(bitu, sirka, vyska, barev, hola, mezera);
+    const QByteArray data = bitmapaRadku();
     QTemporaryDir adresar;
     const QString cesta = zapis(adresar, QStringLiteral("obrazek.bmp"), data);
     QVERIFY(!cesta.isEmpty());
@@ -671,13 +670,6 @@ void TestObrazky::damagedIconGivesNoPicture_data()
 {
     QTest::addColumn<QByteArray>("ikona");
     const QByteArray ikona = zeZdroju("ikony/MAINICON.ico");
-    const auto sPolem = [](QByteArray data, int kde, quint32 hodnota, int bajtu = 4) {
-        if (bajtu == 4)
-            qToLittleEndian<quint32>(hodnota, data.data() + kde);
-        else
-            qToLittleEndian<quint16>(quint16(hodnota), data.data() + kde);
-        return data;
-    };
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("directory only") << ikona.left(22);
     QTest::newRow("cut in the mask") << ikona.left(ikona.size() - 1);

@@ -4,6 +4,7 @@
 // or a plain outcome, and no answer is lost.
 
 #include "app/aplikace.h"
+#include "bajty.h"
 #include "pomocnik.h"
 #include "ui/obraz.h"
 
@@ -531,13 +532,6 @@ void TestVstupy::damagedBitmapIsReportedByName_data()
     QVERIFY(plamen.open(QIODevice::ReadOnly));
     const QByteArray bmp = plamen.readAll();
     const QByteArray dib = bmp.mid(14);
-    const auto sPolem = [](QByteArray data, int kde, quint32 hodnota, int bajtu = 4) {
-        if (bajtu == 4)
-            qToLittleEndian<quint32>(hodnota, data.data() + kde);
-        else
-            qToLittleEndian<quint16>(quint16(hodnota), data.data() + kde);
-        return data;
-    };
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("text") << QByteArray("Toto není obrázek.\n");
     QTest::newRow("file header only") << bmp.left(14);

@@ -39,15 +39,6 @@ int vyskaPismene(const QFont &pismo, QChar pismeno)
     return r.vyska();
 }
 
-QRgb pozadi(const QImage &obraz, const QRect &kde)
-{
-    QHash<QRgb, int> pocty;
-    for (int y = kde.top(); y <= kde.bottom(); ++y)
-        for (int x = kde.left(); x <= kde.right(); ++x)
-            ++pocty[obraz.pixel(x, y)];
-    return std::max_element(pocty.cbegin(), pocty.cend()).key();
-}
-
 } // namespace
 
 class TestZnamenka : public QObject
