@@ -56,7 +56,7 @@ THlOkno::THlOkno(QWidget *vlastnik)
     // A hidden button is pressed by nothing, not by an assistive technology's action either.
     const auto kdyzJeVidet = [](QPushButton *tlacitko, auto obsluha) {
         return [tlacitko, obsluha] {
-            if (jeUkazany(tlacitko)) obsluha();
+            if (tlacitko->isVisible()) obsluha();
         };
     };
     for (TVolba *volba : volby())
@@ -131,7 +131,7 @@ bool THlOkno::eventFilter(QObject *objekt, QEvent *udalost)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-        if (!jeUkazany(static_cast<QWidget *>(objekt))) {
+        if (!static_cast<QWidget *>(objekt)->isVisible()) {
             if (udalost->type() == QEvent::KeyPress)
                 keyPressEvent(static_cast<QKeyEvent *>(udalost));
             return true;
@@ -166,7 +166,7 @@ void THlOkno::hlidejFokus()
     if (!fokus || !isAncestorOf(fokus) || !isVisible() || jeVidet(fokus)) return;
     if (TVolba *zastavka = zastavkaVoleb())
         zastavka->setFocus(Qt::OtherFocusReason);
-    else if (!jeUkazany(fokus))
+    else if (!fokus->isVisible())
         fokus->clearFocus();
 }
 
@@ -177,7 +177,7 @@ void THlOkno::hlidejNovyFokus(QWidget *byl, QWidget *je)
 {
     const auto smi = [this](const QWidget *w) {
         return w && isAncestorOf(w) &&
-               (qobject_cast<const TVolba *>(w) ? jeVidet(w) : jeUkazany(w));
+               (qobject_cast<const TVolba *>(w) ? jeVidet(w) : w->isVisible());
     };
     if (!je || !isAncestorOf(je) || !isVisible() || smi(je)) return;
     if (smi(byl))
@@ -195,7 +195,7 @@ bool THlOkno::focusNextPrevChild(bool dalsi)
     for (QWidget *w = od;;) {
         w = dalsi ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == od) return false;
-        if (w == this || !isAncestorOf(w) || !w->isEnabled() || !jeUkazany(w)) continue;
+        if (w == this || !isAncestorOf(w) || !w->isEnabled() || !w->isVisible()) continue;
         const auto *volba = qobject_cast<const TVolba *>(w);
         if (volba && odVolby && volba->group() && volba->group() == odVolby->group()) continue;
         if (volba ? volba->jeZastavka() : (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {

@@ -2,15 +2,9 @@
 
 #include <QWidget>
 
-bool jeUkazany(const QWidget *w)
-{
-    const QWidget *okno = w->window();
-    return okno->isVisible() && (w == okno || w->isVisibleTo(okno));
-}
-
 bool jeVidet(const QWidget *w)
 {
-    if (!jeUkazany(w)) return false;
+    if (!w->isVisible()) return false;
     for (const QWidget *v = w; !v->isWindow(); v = v->parentWidget()) {
         const QObjectList &sourozenci = v->parentWidget()->children();
         // Children are stacked in their list's order: only the later ones lie above.
