@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/aplikace.h"
 #include "app/platforma.h"
 #include "app/preklady.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Before the application object: the platform the window opens on, and a start that
 // cannot open a window said in one line instead of Qt's abort.

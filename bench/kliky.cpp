@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the window takes to handle a user's click: an option (preview and inscription),
 // ">>" on screens 0, 1, 5 and on choice screens, and "<<". Each figure twice: the handler
 // alone, and the handler with the repaint it causes (what the user waits for). Between

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candle on the closing screen: the process's CPU time per second of flickering, and
 // what each tick repaints (only the flame's rectangle should be). For comparison the same
 // window idle for half that time on screen 20, where no timer runs, and a bare window that

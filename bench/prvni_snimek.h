@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Start-up measurement shared by the two start benchmarks: an application object that
 // notices the end of the first frame of its top-level window, and the report of it.

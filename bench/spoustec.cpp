@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts each given command N times as a whole process, in turns, and prints the median,
 // minimum and maximum of what the runs report, one tab-separated line per figure:
 //   <name> <figure> <unit> <median> <min> <max>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tervana's window started as the program starts it (app/main.cpp, spustProgram), ended
 // after its first frame. Built as bench_beh_okno (TERVANA_CELY_BEH) it first goes through
 // every screen as a user does, lets the candle flicker for two seconds and reports the peak

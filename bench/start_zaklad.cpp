@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for the start-up figures: a bare fixed-size Qt window of Tervana's size
 // with one label, ended after its first frame.
 

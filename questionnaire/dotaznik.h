@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The questionnaire's rules, apart from any widget: the screens by name and kind, the
 // years each answer adds, the overweight bands and the bounds of the two typed numbers.

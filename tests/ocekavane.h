@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The scoring the tests expect, written down apart from the program's own table: the years
 // each answer adds, by the caption the user sees, and the overweight bands.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the widget tests share beside the window driver (ridic.h): answering message
 // boxes, keys and typing, and reading off what a screen shows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes a picture of the window on every screen, 0 to 21, on the offscreen platform:
 // the name screen empty and filled, then each screen with its first option chosen (the
 // name "Jan Novák", the birth year 1970, no overweight), so that the inscription shows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under the desktop's colour schemes: a light scheme of any shade is followed,
 // the grave's white parts with it; under a dark one the window keeps the light ground the
 // line drawing and the fixed text colours need, and every text and outline stays readable.

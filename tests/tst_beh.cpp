@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole run as a user makes it, from the start through every screen to the closing
 // screen, a few candle ticks and "Konec". Run plainly and under valgrind's memcheck
 // (valgrind_beh): no invalid access and no leak of our own on the way.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questionnaire's rules on their own, without a widget or an application object: the
 // kinds of the screens, the scoring table against the scoring the tests expect, the
 // extremes of the estimate, the overweight bands and the bounds of the two numbers.

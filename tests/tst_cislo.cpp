@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a typed number: what is a number and what is a conversion error.
 
 #include "questionnaire/cislo.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questionnaire driven as a user drives it: scoring, taking back, the error protocol,
 // the inscription, and the navigation that ties them together.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures, flame frames and icon as the window relies on them: their formats, their key
 // colours, and where the grave leaves room for the inscription, the lantern's flame and the
 // questionnaire beside it; and the program's own reader of them against Qt's.

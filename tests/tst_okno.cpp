@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: its widgets, fonts and stacking, the screens laid out forward and
 // back, the widget behaviours the questionnaire relies on, and the error boxes.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at other pixel densities, each run of the test under one (TERVANA_POMER gives
 // the device pixel ratio it expects; ctest runs it at 2, 1.25 and 1.5 from QT_SCALE_FACTOR,
 // 1.5 from QT_SCREEN_SCALE_FACTORS, and at a 144 dpi screen with and without Qt's scaling):

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundled fonts: what they carry, under which names, and what happens to a letter
 // they lack.
 

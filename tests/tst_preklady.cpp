@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts, those the program does not write itself, come in Czech whatever the
 // system's language (the test runs in the C locale with an English LANGUAGE).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader sees it, through Qt's accessibility interface: what it
 // reads on every screen, the options' state, the buttons it can press, the error box and
 // the focus it follows.

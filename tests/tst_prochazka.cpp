@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long seeded walk of a user's actions, in any order, with what must hold after each.
 
 #include "pomocnik.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input a user should not give, given anyway: odd text in the three fields, typed or
 // pasted; clicks and keys coming faster than the handlers run; the window closed on any
 // screen; and pictures that are missing or damaged. Each ends in the program's own message

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The closing screen and the candle that flickers on it.
 
 #include "pomocnik.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks above Czech capitals (Ý, Č, É, Ž ...) stand whole in every label: none is cut by
 // the label's top edge, and the headline's stand clear of the window's top edge.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's picture, docs/tervana.png: the window alone on the second question,
 # after a name and a birth year, with "Muž" chosen, so that the headstone carries the
 # inscription. It builds nothing: it runs the program of the given build folder

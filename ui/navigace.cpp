@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forward, back and the live preview. An answer counts once ">>" has copied the working
 // result into the committed one, and leaves it again when "<<" returns to its screen.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen catalogue: what each screen writes into the window. Each screen changes
 // only what differs from its neighbours and relies on them for the rest.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording an answer and taking it back. The years come from the questionnaire's table;
 // the window only knows which option gives which answer code.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/popisek.h"
 
 #include <QEvent>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The closing screen: "Život je boj", the wreath, the flowers and the candle.
 
 #include "ui/obraz.h"

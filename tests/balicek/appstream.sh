@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by over_soubory.sh and over_balicek.sh: appstreamcli's strict validation, with
 # every error, warning and hint a failure.

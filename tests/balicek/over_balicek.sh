@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user gets it: built by CPack from this build, unpacked with
 # dpkg -x into a fresh root, its files and dependencies checked, and the unpacked program
 # started in a private X server and closed as a window manager closes it.

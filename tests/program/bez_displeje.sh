@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program started where no window can be opened, as a user does from a text console or
 # over ssh: it says so in one line on standard error and ends with a status that is no
 # success, not with Qt's abort and a core dump.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program in a private X server whose resources say Xft.dpi: 144, with Qt's
 # high-DPI scaling switched off, as some desktops run older programs:
 #

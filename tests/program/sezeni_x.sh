@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
 # Sourced by tests/program/spust_v_x.sh and tools/screenshot.sh: a private X session for the
 # program and a trap that ends everything it started, by pid, and removes its files.

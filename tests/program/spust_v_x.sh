@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One scenario of the whole program in a private X server, driven as a user drives it:
 #
 #   spust_v_x.sh PROGRAM ZAVRI_OKNO OUTDIR SCENARIO

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program in a Wayland session: Weston with XWayland on a private Xvfb, as a
 # user's desktop starts it, with WAYLAND_DISPLAY and DISPLAY set and no QT_QPA_PLATFORM.
 #

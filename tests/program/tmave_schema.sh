@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program in a private X server under a dark desktop scheme, given to Qt by one of
 # its platform themes:
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small X client for the tests of the whole program: it asks a top-level window to close
 // the way a window manager does when the user clicks the close box, asks the window manager
 // to maximise or minimise it as the title bar's buttons do, and it reports what a test

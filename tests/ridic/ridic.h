@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Driving Tervana's window as a user drives it, for the tests and the benchmarks alike:
 // a shown window, mouse clicks on the real widgets, and a walk through the screens.

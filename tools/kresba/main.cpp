@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the program and writes the files the program embeds into the given
 // resources folder: obrazky/, snimky/ and ikony/.
 #include "bitmapy.h"

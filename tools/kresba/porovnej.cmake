@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the artwork tool into a fresh folder and compares every file it writes with the one in
 # resources/. Called by ctest with -DKRESBA=<tool> -DVYSTUP=<folder> -DZDROJE=<resources>.
 set(soubory

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the program's fonts: Debian's Liberation Sans, Liberation Serif, EB Garamond and
 Linux Libertine cut down to the Latin letters and punctuation the window can show, under
 Tervana's own family names (the Liberation and Linux Libertine names are reserved for the
