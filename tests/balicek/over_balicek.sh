@@ -61,6 +61,7 @@ ocekavane=(
     usr/bin/tervana
     usr/share/doc/tervana/copyright
     usr/share/doc/tervana/changelog.gz
+    usr/share/man/man6/tervana.6.gz
     "usr/share/applications/$ID.desktop"
     "usr/share/metainfo/$ID.metainfo.xml"
 )
@@ -109,6 +110,13 @@ gzip -t "$CHANGELOG" || chyba "changelog.gz is no gzip file"
     chyba "changelog.gz keeps a file name or a time stamp"
 verze=$(zcat "$CHANGELOG" | dpkg-parsechangelog -l - -S Version)
 [[ $verze == "$(pole Version)" ]] || chyba "the changelog's version $verze is not the package's $(pole Version)"
+
+# The manual page: not a warning from groff, which man runs.
+MAN=$KOREN/usr/share/man/man6/tervana.6.gz
+vystup=$(zcat "$MAN" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1) && [[ -z $vystup ]] ||
+    chyba "groff on tervana.6.gz: $vystup"
+[[ $(od -An -tx1 -j3 -N5 "$MAN" | tr -d ' ') == 0000000000 ]] ||
+    chyba "tervana.6.gz keeps a file name or a time stamp"
 
 PROGRAM=$KOREN/usr/bin/tervana
 [[ -x $PROGRAM && $(file -b "$PROGRAM") == ELF* ]] || chyba "usr/bin/tervana is no executable"
