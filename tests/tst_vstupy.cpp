@@ -162,7 +162,8 @@ class TestVstupy : public QObject
     Q_OBJECT
 private slots:
     // First: the fonts are registered once per process, by the first window.
-    void missingFontsAreReportedByName();
+    void failedStartShowsItsBoxAndEndsWithOne_data();
+    void failedStartShowsItsBoxAndEndsWithOne();
 
     void numberField_data();
     void numberField();
@@ -181,21 +182,52 @@ private slots:
     void damagedBitmapIsReportedByName();
 };
 
-void TestVstupy::missingFontsAreReportedByName()
+void TestVstupy::failedStartShowsItsBoxAndEndsWithOne_data()
 {
+    QTest::addColumn<bool>("pisma"); // the fonts taken away, or the pictures
+    QTest::addColumn<QString>("text");
+    // The fonts first: they are registered once per process, by the first window.
+    QTest::newRow("fonts missing") << true << u"Nelze načíst písmo „:/pisma/TervanaSans-Regular.ttf“."_s;
+    QTest::newRow("pictures missing") << false << u"Nelze načíst obrázek „:/obrazky/Obr.bmp“."_s;
+}
+
+// The program's own start (spustProgram) when the window cannot be built: one error box
+// naming what failed, no window ever shown, and a status that is no success.
+void TestVstupy::failedStartShowsItsBoxAndEndsWithOne()
+{
+    QFETCH(bool, pisma);
+    QFETCH(QString, text);
+    bool oknoUkazano = false;
+    QTimer hlidac; // looks for a window of the program while the box is up
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<THlOkno *>(w) && w->isVisible()) oknoUkazano = true;
+    });
+    hlidac.start(0);
     OdpovidacBoxu odpovidac;
-    Q_CLEANUP_RESOURCE(pisma);
-    const int navrat = spustProgram();
-    Q_INIT_RESOURCE(pisma);
-    QCOMPARE(navrat, 0);
+    int navrat;
+    if (pisma) {
+        Q_CLEANUP_RESOURCE(pisma);
+        navrat = spustProgram();
+        Q_INIT_RESOURCE(pisma);
+    } else {
+        Q_CLEANUP_RESOURCE(obrazky);
+        navrat = spustProgram();
+        Q_INIT_RESOURCE(obrazky);
+    }
+    QCOMPARE(navrat, 1);
     QCOMPARE(odpovidac.boxy.size(), 1u);
+    QCOMPARE(odpovidac.boxy.front().titulek, u"Tervana"_s);
     QCOMPARE(odpovidac.boxy.front().ikona, QMessageBox::Critical);
-    QVERIFY2(odpovidac.boxy.front().text.contains(u":/pisma/"_s),
-             qPrintable(odpovidac.boxy.front().text));
+    QCOMPARE(odpovidac.boxy.front().text, text);
+    QVERIFY(!oknoUkazano);
     QCOMPARE(HlOkno, nullptr);
-    // With the fonts back the next window starts as usual, in its own fonts.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<THlOkno *>(w));
+    // With the resources back the next window starts as usual, in its own fonts.
     const auto okno = otevriOkno();
     QCOMPARE(QFontInfo(okno->Label4->font()).family(), u"Tervana Garamond"_s);
+    QVERIFY(!okno->Obr->pixmapa().isNull());
 }
 
 void TestVstupy::numberField_data()
