@@ -3,7 +3,6 @@
 // The window as built: its widgets, fonts and stacking, the screens laid out forward and
 // back, the widget behaviours the questionnaire relies on, and the error boxes.
 
-#include "app/aplikace.h"
 #include "pomocnik.h"
 #include "ui/hlaseni.h"
 #include "ui/obraz.h"
@@ -17,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <set>
 
 class TestOkno : public QObject
 {
@@ -67,7 +67,6 @@ private slots:
 
     void errorBoxIsAWarningCaptionedChyba();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
-    void failedStartShowsOneBoxAndReturnsZero();
 };
 
 void TestOkno::widgetsStandWhereTheLayoutPutsThem_data()
@@ -275,10 +274,13 @@ void TestOkno::windowHoldsEveryComponentByName()
         {"Kytka", okno.Kytka},
         {"tl_predchozi", okno.tl_predchozi},
         {"tl_konec", okno.tl_konec}};
-    QCOMPARE(komponenty.size(), 31u);
+    // Each of the 31 names finds its own component, none of them shared.
+    std::set<const QObject *> ruzne;
     for (const auto &[jmeno, objekt] : komponenty) {
+        QVERIFY2(objekt, jmeno);
         QCOMPARE(objekt->objectName(), QString::fromLatin1(jmeno));
         QCOMPARE(okno.findChild<QObject *>(QString::fromLatin1(jmeno)), objekt);
+        QVERIFY2(ruzne.insert(objekt).second, jmeno);
     }
     QCOMPARE(okno.Casovac->interval(), 200);
     QVERIFY(!okno.Casovac->isActive());
@@ -972,22 +974,6 @@ void TestOkno::exceptionInAHandlerIsReportedAndTheLoopGoesOn()
     // The window goes on taking events.
     dojdiNa(*okno, 2);
     QCOMPARE(okno->otazka, 2);
-}
-
-void TestOkno::failedStartShowsOneBoxAndReturnsZero()
-{
-    OdpovidacBoxu odpovidac;
-    Q_CLEANUP_RESOURCE(obrazky); // the pictures cannot be loaded
-    const int navrat = spustProgram();
-    Q_INIT_RESOURCE(obrazky);
-    QCOMPARE(navrat, 0);
-    QCOMPARE(odpovidac.boxy.size(), 1u);
-    QCOMPARE(odpovidac.boxy.front().ikona, QMessageBox::Critical);
-    QVERIFY2(odpovidac.boxy.front().text.contains(u":/obrazky/"_s),
-             qPrintable(odpovidac.boxy.front().text));
-    QCOMPARE(HlOkno, nullptr);
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<THlOkno *>(w));
 }
 
 QTEST_MAIN(TestOkno)

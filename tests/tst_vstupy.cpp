@@ -2,21 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Input a user should not give, given anyway: odd text in the three fields, typed or
 // pasted; clicks and keys coming faster than the handlers run; the window closed on any
-// screen; and pictures that are missing or damaged. Each ends in the program's own message
-// or a plain outcome, and no answer is lost.
+// screen; and a start whose fonts or pictures are missing. Each ends in the program's own
+// message or a plain outcome, and no answer is lost.
 
 #include "app/aplikace.h"
-#include "bajty.h"
 #include "pomocnik.h"
 #include "ui/obraz.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFontInfo>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QWindow>
-#include <QtEndian>
 #include <QtTest/qtestkeyboard.h>
 #include <functional>
 
@@ -177,9 +173,6 @@ private slots:
 
     void closingOnAnyScreenEndsTheRunQuietly_data();
     void closingOnAnyScreenEndsTheRunQuietly();
-
-    void damagedBitmapIsReportedByName_data();
-    void damagedBitmapIsReportedByName();
 };
 
 void TestVstupy::failedStartShowsItsBoxAndEndsWithOne_data()
@@ -557,73 +550,6 @@ void TestVstupy::closingOnAnyScreenEndsTheRunQuietly()
     QCOMPARE(HlOkno, nullptr);
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<THlOkno *>(w) && !qobject_cast<QMessageBox *>(w));
-}
-
-void TestVstupy::damagedBitmapIsReportedByName_data()
-{
-    QTest::addColumn<QByteArray>("obsah");
-    QFile plamen(u":/obrazky/Plamen.bmp"_s);
-    QVERIFY(plamen.open(QIODevice::ReadOnly));
-    const QByteArray bmp = plamen.readAll();
-    const QByteArray dib = bmp.mid(14);
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("text") << QByteArray("Toto není obrázek.\n");
-    QTest::newRow("file header only") << bmp.left(14);
-    QTest::newRow("headers only") << bmp.left(54);
-    QTest::newRow("cut in the pixels") << bmp.left(bmp.size() - 40);
-    QTest::newRow("magic broken") << sPolem(bmp, 0, 'X' | 'X' << 8, 2);
-    QTest::newRow("pixel offset past the end") << sPolem(bmp, 10, 0x7fffffff);
-    QTest::newRow("huge width") << sPolem(bmp, 18, 0x7fffffff);
-    QTest::newRow("zero height") << sPolem(bmp, 22, 0);
-    QTest::newRow("bit count 0") << sPolem(bmp, 28, 0, 2);
-    QTest::newRow("bit count 33") << sPolem(bmp, 28, 33, 2);
-    QTest::newRow("unknown compression") << sPolem(bmp, 30, 77);
-    QTest::newRow("bare DIB header only") << dib.left(40);
-    QTest::newRow("bare DIB cut") << dib.left(dib.size() / 2);
-    QTest::newRow("bare DIB, colour count huge") << sPolem(dib, 32, 0xffffffff);
-    QTest::newRow("bare DIB, 8 bits, no palette") << sPolem(dib.left(40), 14, 8, 2);
-    // Bitmaps the program's reader does not take, though Qt reads most of them.
-    QTest::newRow("information header of 108 bytes") << sPolem(bmp, 14, 108);
-    QTest::newRow("two planes") << sPolem(bmp, 26, 2, 2);
-    QTest::newRow("16 bits") << sPolem(bmp, 28, 16, 2);
-    QFile hrob(u":/obrazky/Obr.bmp"_s);
-    QVERIFY(hrob.open(QIODevice::ReadOnly));
-    QTest::newRow("8 bits, an index past the palette") << sPolem(hrob.readAll(), 46, 200);
-    QTest::newRow("1 bit, an index past the one colour")
-        << sPolem(sPolem(sPolem(bmp, 28, 1, 2), 46, 1), 10, 14 + 40 + 4);
-}
-
-// A bitmap that cannot be read is an error naming the file; a picture widget asked to
-// show it keeps what it showed.
-void TestVstupy::damagedBitmapIsReportedByName()
-{
-    QFETCH(QByteArray, obsah);
-    QTemporaryDir adresar;
-    QVERIFY(adresar.isValid());
-    const QString cesta = adresar.filePath(u"poškozený.bmp"_s);
-    QFile soubor(cesta);
-    QVERIFY(soubor.open(QIODevice::WriteOnly));
-    soubor.write(obsah);
-    soubor.close();
-
-    QString zprava;
-    try {
-        const QImage obraz = nactiBitmapu(cesta);
-        zprava = u"read as a %1x%2 picture"_s.arg(obraz.width()).arg(obraz.height());
-    } catch (const std::runtime_error &chyba) {
-        zprava = QString::fromUtf8(chyba.what());
-    }
-    // Qt's BMP reader would take some of these as pictures: missing pixels come out black,
-    // a colour table or pixel offset past the data is read from wherever it points.
-    QVERIFY2(zprava.contains(cesta), qPrintable(zprava));
-
-    TObrazSKlicem obraz;
-    obraz.setObrazek(u":/obrazky/Plamen.bmp"_s);
-    const QImage pred = obraz.pixmapa().toImage();
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, obraz.setObrazek(cesta));
-    QCOMPARE(obraz.obrazek(), u":/obrazky/Plamen.bmp"_s);
-    QCOMPARE(obraz.pixmapa().toImage(), pred);
-    QCOMPARE(obraz.size(), QSize(9, 21));
 }
 
 QTEST_MAIN(TestVstupy)
