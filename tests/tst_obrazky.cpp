@@ -567,7 +567,8 @@ void rozvrzeniBitmap()
         {"32 bits, top-down", 32, 3, -2, 0, false, 0},
     };
     for (const Rozvrzeni &r : rozvrzeni)
-        QTest::newRow(r.nazev) << QString() << bitmapa(r.bitu, r.sirka, r.vyska, r.barev, r.hola, r.mezera);
+        QTest::newRow(r.nazev) << QString()
+                               << bitmapa(r.bitu, r.sirka, r.vyska, r.barev, r.hola, r.mezera);
 }
 
 } // namespace
@@ -589,7 +590,8 @@ void TestObrazky::readerGivesEveryBitmapAsQtsReaderDoes()
     QFETCH(QString, zdroj);
     QFETCH(QByteArray, data);
     QTemporaryDir adresar;
-    const QString cesta = zdroj.isEmpty() ? zapis(adresar, QStringLiteral("obrazek.bmp"), data) : zdroj;
+    const QString cesta =
+        zdroj.isEmpty() ? zapis(adresar, QStringLiteral("obrazek.bmp"), data) : zdroj;
     QVERIFY(!cesta.isEmpty());
     const QString chyba = rozdil(nactiBitmapu(cesta), podleQt(data));
     QVERIFY2(chyba.isEmpty(), qPrintable(chyba));

@@ -169,6 +169,7 @@ void TestOkno::widgetsUseTheirFonts()
     QFETCH(QString, barva);
     QFETCH(bool, vyplneny);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     const QWidget *w = QTest::currentDataTag() == okno->objectName()
                            ? okno.get()
                            : najdi<QWidget>(*okno, QTest::currentDataTag());
@@ -188,7 +189,8 @@ void TestOkno::widgetsUseTheirFonts()
 void TestOkno::noWidgetIsStyledByAStyleSheet()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 21); // the closing headline changes its font on the way
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 21)); // the closing headline changes its font on the way
     QVERIFY(qApp->styleSheet().isEmpty());
     QList<QWidget *> prvky = okno->findChildren<QWidget *>();
     prvky.append(okno.get());
@@ -204,6 +206,7 @@ void TestOkno::noWidgetIsStyledByAStyleSheet()
 void TestOkno::fixedColoursOutlastAWindowPaletteChange()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QPalette jina = okno->palette();
     jina.setColor(QPalette::Window, QColor(0x102030));
     jina.setColor(QPalette::WindowText, QColor(0xfedcba));
@@ -229,6 +232,7 @@ void TestOkno::fixedColoursOutlastAWindowPaletteChange()
 void TestOkno::windowIsFixedAndTitled()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QCOMPARE(okno->windowTitle(), u"Tervana"_s);
     QCOMPARE(okno->size(), QSize(496, 358));
     QCOMPARE(okno->minimumSize(), okno->maximumSize());
@@ -289,6 +293,7 @@ void TestOkno::windowHoldsEveryComponentByName()
 void TestOkno::panelsLieOverTheNumberFieldAndLabelsUnderEverything()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     const auto poradi = [](const QWidget *w) {
         return w->parentWidget()->children().indexOf(const_cast<QWidget *>(w));
     };
@@ -311,7 +316,7 @@ void TestOkno::panelsLieOverTheNumberFieldAndLabelsUnderEverything()
     const QPoint stredPole = okno->Edit_vek->geometry().center();
     QVERIFY(okno->Panel1->isAncestorOf(okno->childAt(stredPole)) ||
             okno->childAt(stredPole) == okno->Panel1);
-    dojdiNa(*okno, 4);
+    QVERIFY(dojdiNa(*okno, 4));
     QCOMPARE(okno->childAt(okno->rb_ano->mapTo(okno.get(), okno->rb_ano->rect().center()))
                  ->objectName()
                  .left(2),
@@ -324,9 +329,10 @@ void TestOkno::panelsLieOverTheNumberFieldAndLabelsUnderEverything()
 void TestOkno::everyQuestionAndCaptionFits()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     const QFontMetrics radek(okno->LabelOtazka->font());
     for (int obrazovka = 0; obrazovka <= 20; ++obrazovka) {
-        dojdiNa(*okno, obrazovka);
+        QVERIFY(dojdiNa(*okno, obrazovka));
         const QRect potreba =
             radek.boundingRect(QRect(0, 0, 297, 1000), Qt::TextWordWrap, okno->LabelOtazka->text());
         QVERIFY2(potreba.height() <= 49 && potreba.height() <= 3 * radek.lineSpacing(),
@@ -347,6 +353,7 @@ void TestOkno::everyQuestionAndCaptionFits()
 void TestOkno::opensOnTheNameScreenWithABlankHeadstone()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QCOMPARE(okno->otazka, 0);
     QCOMPARE(obsah(*okno), ocekavanyObsah(0));
     for (const TPopisek *popisek : {okno->LabelKrestni, okno->LabelPrijmeni, okno->LabelRoky,
@@ -380,6 +387,7 @@ void TestOkno::screensShowTheSameForwardAndBack()
 {
     QFETCH(int, obrazovka);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     okno->nadvaha = 12;
     for (okno->otazka = 0; okno->otazka <= obrazovka; ++okno->otazka)
         okno->ZobrazOtazku();
@@ -414,6 +422,7 @@ void TestOkno::theScreenShowsWhatTheWindowPaints()
     QFETCH(bool, mysi);
     QApplication::setCursorFlashTime(0); // the text cursor is always drawn, never blinks
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     OdpovidacBoxu boxy;
     int krok = 0;
     const auto over = [&](const char *co) {
@@ -440,7 +449,7 @@ void TestOkno::theScreenShowsWhatTheWindowPaints()
     };
     const auto stiskniTlacitko = [&](QPushButton *tlacitko) {
         if (mysi) {
-            klikni(tlacitko);
+            QVERIFY(klikni(tlacitko));
         } else {
             tlacitko->setFocus(Qt::TabFocusReason);
             QTest::keyClick(tlacitko, Qt::Key_Space);
@@ -462,9 +471,9 @@ void TestOkno::theScreenShowsWhatTheWindowPaints()
         } else if (obrazovka > 1) {
             stiskniTlacitko(okno->tl_dalsi); // nothing chosen: the same screen, after a box
             over("nothing chosen");
-            klikni(okno->moznost(1));
+            QVERIFY(klikni(okno->moznost(1)));
             over("the second option");
-            klikni(okno->moznost(0));
+            QVERIFY(klikni(okno->moznost(0)));
             over("the first option");
         }
         if (obrazovka == 20) break;
@@ -482,8 +491,8 @@ void TestOkno::theScreenShowsWhatTheWindowPaints()
         stiskniTlacitko(okno->tl_predchozi);
         over("<< all the way");
     }
-    dojdiNa(*okno, 20);
-    klikni(okno->moznost(0));
+    QVERIFY(dojdiNa(*okno, 20));
+    QVERIFY(klikni(okno->moznost(0)));
     over("on again");
     stiskniTlacitko(okno->tl_dalsi);
     QCOMPARE(okno->otazka, 21);
@@ -494,6 +503,7 @@ void TestOkno::theScreenShowsWhatTheWindowPaints()
 void TestOkno::screenOutsideTheCatalogueChangesNothing()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     const Obsah pred = obsah(*okno);
     for (qint16 mimo : {qint16(-1), qint16(22), qint16(32767)}) {
         okno->otazka = mimo;
@@ -505,6 +515,7 @@ void TestOkno::screenOutsideTheCatalogueChangesNothing()
 void TestOkno::settingTheSameTextRaisesNothing()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     okno->Edit_vek->setText(u"12"_s);
     QSignalSpy zmeny(okno->Edit_vek, &QLineEdit::textChanged);
     okno->Edit_vek->setText(u"12"_s);
@@ -517,7 +528,8 @@ void TestOkno::settingTheSameTextRaisesNothing()
 void TestOkno::numberFieldReportsProgramChanges()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 1);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 1));
     okno->Edit_vek->setText(u"19"_s); // the program, not the user
     QCOMPARE(okno->LabelRoky->text(), u"19"_s);
     okno->Edit_vek->setText(QString());
@@ -527,9 +539,10 @@ void TestOkno::numberFieldReportsProgramChanges()
 void TestOkno::checkingAnOptionUnchecksOnlyItsGroup()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 3);
-    klikni(okno->rb_ano);
-    klikni(okno->rb_ne);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 3));
+    QVERIFY(klikni(okno->rb_ano));
+    QVERIFY(klikni(okno->rb_ne));
     QVERIFY(!okno->rb_ano->isChecked());
     QVERIFY(okno->rb_ne->isChecked());
     okno->rb2->setChecked(true);
@@ -542,11 +555,12 @@ void TestOkno::checkingAnOptionUnchecksOnlyItsGroup()
 void TestOkno::clickOnACheckedOptionRaisesNothing()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 3);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 3));
     QSignalSpy zvoleni(okno->rb_ano, &TVolba::zvolena);
-    klikni(okno->rb_ano);
+    QVERIFY(klikni(okno->rb_ano));
     QCOMPARE(zvoleni.count(), 1);
-    klikni(okno->rb_ano);
+    QVERIFY(klikni(okno->rb_ano));
     QTest::keyClick(okno->rb_ano, Qt::Key_Space);
     QCOMPARE(zvoleni.count(), 1);
     QVERIFY(okno->rb_ano->isChecked());
@@ -555,8 +569,9 @@ void TestOkno::clickOnACheckedOptionRaisesNothing()
 void TestOkno::uncheckingRaisesNothing()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 4);
-    klikni(okno->rb2);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 4));
+    QVERIFY(klikni(okno->rb2));
     okno->rb_ne->setChecked(true);
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (TVolba *volba : okno->volby()) {
@@ -585,6 +600,7 @@ void TestOkno::focusSelectsTheWholeText()
 {
     QFETCH(int, jak);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     okno->Edit_prijmeni->setText(u"Novák"_s);
     okno->Edit_krestni->setText(u"Jan"_s);
     switch (jak) {
@@ -600,7 +616,7 @@ void TestOkno::focusSelectsTheWholeText()
         stiskni(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
         break;
     case 3:
-        klikni(okno->Edit_prijmeni);
+        QVERIFY(klikni(okno->Edit_prijmeni));
         break;
     }
     QCOMPARE(QApplication::focusWidget(), okno->Edit_prijmeni);
@@ -627,8 +643,9 @@ void TestOkno::optionGroupIsOneTabStop()
     QFETCH(QString, zvolena);
     QFETCH(QString, zastavka);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
-    if (!zvolena.isEmpty()) klikni(najdi<QWidget>(*okno, zvolena.toLatin1().constData()));
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
+    if (!zvolena.isEmpty()) QVERIFY(klikni(najdi<QWidget>(*okno, zvolena.toLatin1().constData())));
     for (const bool vpred : {true, false}) {
         QSet<QWidget *> navstivene;
         okno->tl_dalsi->setFocus();
@@ -686,7 +703,8 @@ void TestOkno::focusElsewhereKeepsTheCaret()
     QFETCH(Qt::FocusReason, duvod);
     QFETCH(QString, ocekavany);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     TPole *pole = obrazovka == 0 ? okno->Edit_krestni : okno->Edit_vek;
     QCOMPARE(QApplication::focusWidget(), pole);
     napis(*okno, obrazovka == 0 ? u"Jaro"_s : u"19"_s);
@@ -730,8 +748,9 @@ void TestOkno::focusElsewhereKeepsTheCaret()
 void TestOkno::arrowKeysMoveWithinAGroup()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 4);
-    klikni(okno->rb1);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 4));
+    QVERIFY(klikni(okno->rb1));
     QSignalSpy zvoleni(okno->rb2, &TVolba::zvolena);
     stiskni(*okno, Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), okno->rb2);
@@ -771,7 +790,8 @@ void TestOkno::keysAnswerAsAClick()
     QFETCH(int, roky);
     QFETCH(int, nahledu);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     okno->tl_predchozi->setFocus();
     stiskni(*okno, Qt::Key_Tab); // from "<<" round to the options
     QWidget *prvni = okno->PanelRadio4->isVisible() ? okno->rb1 : okno->rb_ano;
@@ -818,7 +838,8 @@ void TestOkno::focusLeavesWhatTheNextScreenHides()
     QFETCH(QString, zvolena);
     QFETCH(QString, fokus);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     if (zvolena.isEmpty()) {
         napis(*okno, u"1970"_s.left(obrazovka == 1 ? 4 : 1)); // year, or overweight 1
     } else {
@@ -856,7 +877,8 @@ void TestOkno::focusLeavesWhatTheNextScreenHides()
 void TestOkno::tabLeavesTheGroupFromAnyOption()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 7);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 7));
     okno->rb_ne->setFocus();
     stiskni(*okno, Qt::Key_Space);
     stiskni(*okno, Qt::Key_Return);
@@ -874,6 +896,7 @@ void TestOkno::tabLeavesTheGroupFromAnyOption()
 void TestOkno::enterPressesTheDefaultButton()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QCOMPARE(QApplication::focusWidget(), okno->Edit_krestni);
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, 1);
@@ -886,7 +909,8 @@ void TestOkno::enterPressesTheDefaultButton()
 void TestOkno::enterPressesTheFocusedButton()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 3);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 3));
     okno->tl_predchozi->setFocus();
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, 2);
@@ -895,6 +919,7 @@ void TestOkno::enterPressesTheFocusedButton()
 void TestOkno::escapeDoesNotClose()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     stiskni(*okno, Qt::Key_Escape);
     okno->setFocus();
     stiskni(*okno, Qt::Key_Escape);
@@ -916,7 +941,8 @@ void TestOkno::editFieldsTakeAtMostTheirLength()
     QFETCH(QString, pole);
     QFETCH(int, nejvic);
     const auto okno = otevriOkno();
-    if (pole == u"Edit_vek"_s) dojdiNa(*okno, 1);
+    QVERIFY(okno);
+    if (pole == u"Edit_vek"_s) QVERIFY(dojdiNa(*okno, 1));
     auto *edit = okno->findChild<TPole *>(pole);
     edit->setFocus();
     napis(edit, u"Žluťoučký kůň úpěl ďábelské ódy"_s);
@@ -937,6 +963,7 @@ void TestOkno::buttonsShowTheirTooltips()
 void TestOkno::pastedLineBreaksBecomeBlanks()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QApplication::clipboard()->setText(u"Jan\nMarie\tAnna\r\nPetr Pavel Josef"_s);
     okno->Edit_krestni->setFocus();
     okno->Edit_krestni->paste();
@@ -948,6 +975,7 @@ void TestOkno::pastedLineBreaksBecomeBlanks()
 void TestOkno::errorBoxIsAWarningCaptionedChyba()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     okno->otazka = 7;
     OdpovidacBoxu odpovidac;
     okno->OhlasChybu("Nesprávně zadaná nadváha.");
@@ -964,6 +992,7 @@ void TestOkno::errorBoxIsAWarningCaptionedChyba()
 void TestOkno::exceptionInAHandlerIsReportedAndTheLoopGoesOn()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     OdpovidacBoxu odpovidac;
     QTimer::singleShot(0, okno.get(), [&] {
         hlidejVyjimky(okno.get(), [] { throw std::runtime_error("Pokus."); });
@@ -972,7 +1001,7 @@ void TestOkno::exceptionInAHandlerIsReportedAndTheLoopGoesOn()
     QCOMPARE(odpovidac.boxy.front().ikona, QMessageBox::Critical);
     QCOMPARE(odpovidac.boxy.front().text, u"Pokus."_s);
     // The window goes on taking events.
-    dojdiNa(*okno, 2);
+    QVERIFY(dojdiNa(*okno, 2));
     QCOMPARE(okno->otazka, 2);
 }
 

@@ -180,7 +180,8 @@ void TestVstupy::failedStartShowsItsBoxAndEndsWithOne_data()
     QTest::addColumn<bool>("pisma"); // the fonts taken away, or the pictures
     QTest::addColumn<QString>("text");
     // The fonts first: they are registered once per process, by the first window.
-    QTest::newRow("fonts missing") << true << u"Nelze načíst písmo „:/pisma/TervanaSans-Regular.ttf“."_s;
+    QTest::newRow("fonts missing")
+        << true << u"Nelze načíst písmo „:/pisma/TervanaSans-Regular.ttf“."_s;
     QTest::newRow("pictures missing") << false << u"Nelze načíst obrázek „:/obrazky/Obr.bmp“."_s;
 }
 
@@ -219,6 +220,7 @@ void TestVstupy::failedStartShowsItsBoxAndEndsWithOne()
         QVERIFY(!qobject_cast<THlOkno *>(w));
     // With the resources back the next window starts as usual, in its own fonts.
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QCOMPARE(QFontInfo(okno->Label4->font()).family(), u"Tervana Garamond"_s);
     QVERIFY(!okno->Obr->pixmapa().isNull());
 }
@@ -270,7 +272,8 @@ void TestVstupy::numberField()
     QFETCH(QString, vpoli);
     QFETCH(int, hodnota);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     const qint32 pred = okno->vysledek;
     const auto kody = okno->odpovedi;
     if (vlozit) {
@@ -311,7 +314,7 @@ void TestVstupy::numberField()
         QVERIFY(okno->Edit_vek->text().isEmpty());
     }
     // The user goes on from there as if nothing had happened.
-    dojdiNa(*okno, obrazovka + 1);
+    QVERIFY(dojdiNa(*okno, obrazovka + 1));
     QCOMPARE(okno->otazka, obrazovka + 1);
 }
 
@@ -357,6 +360,7 @@ void TestVstupy::namesAreKeptAsTyped()
     const QString ocekavane_krestni = ulozeno_krestni.isEmpty() ? krestni : ulozeno_krestni;
     const QString ocekavane_prijmeni = ulozeno_prijmeni.isEmpty() ? prijmeni : ulozeno_prijmeni;
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     if (vlozit) {
         vloz(okno->Edit_krestni, krestni);
         vloz(okno->Edit_prijmeni, prijmeni);
@@ -379,7 +383,7 @@ void TestVstupy::namesAreKeptAsTyped()
     QCOMPARE(okno->LabelPrijmeni->x() + okno->LabelPrijmeni->width(), 420);
 
     // Kept through the whole run and back on the name screen.
-    dojdiNa(*okno, 21);
+    QVERIFY(dojdiNa(*okno, 21));
     QCOMPARE(okno->LabelKrestni->text(), ocekavane_krestni);
     QCOMPARE(okno->LabelPrijmeni->text(), ocekavane_prijmeni);
 }
@@ -402,6 +406,7 @@ void TestVstupy::nameFieldNeverKeepsHalfACharacter()
     QFETCH(bool, vlozit);
     QFETCH(QString, text);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     if (vlozit)
         vloz(okno->Edit_krestni, text);
     else
@@ -477,7 +482,9 @@ void TestVstupy::queuedInputEndsAsInputTakenOneByOne()
     QFETCH(int, vysledek);
     OdpovidacBoxu odpovidac;
     const auto postupne = otevriOkno();
+    QVERIFY(postupne);
     const auto naraz = otevriOkno();
+    QVERIFY(naraz);
     QVERIFY(aktivuj(postupne.get()));
     ulong cas = 1000;
     for (const Akce &akce : scenar.akce) {
@@ -522,7 +529,7 @@ void TestVstupy::closingOnAnyScreenEndsTheRunQuietly()
     bool zavreno = false;
     QTimer::singleShot(0, [&] {
         if (!HlOkno) return;
-        dojdiNa(*HlOkno, obrazovka);
+        QVERIFY(dojdiNa(*HlOkno, obrazovka));
         const auto zavri = [&] {
             if (krizkem) {
                 // What the window system sends to the window when its close box is clicked.

@@ -21,7 +21,8 @@ namespace {
 
 [[noreturn]] void nelzeNacist(const QString &nazev)
 {
-    throw std::runtime_error(QString::fromUtf8(zprava::nelzeNacistObrazek).arg(nazev).toStdString());
+    throw std::runtime_error(
+        QString::fromUtf8(zprava::nelzeNacistObrazek).arg(nazev).toStdString());
 }
 
 constexpr int hlavickaSouboru = 14, hlavickaInfo = 40;
@@ -115,8 +116,8 @@ QImage obrazIkony(const QByteArray &data)
     QImage obraz = obrazBitmapy(dib, true).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (obraz.isNull()) return {};
     for (int y = 0; y < vyska; ++y) {
-        const auto *bity = reinterpret_cast<const uchar *>(dib.constData()) + maska +
-                           radekMasky * (vyska - 1 - y);
+        const auto *bity =
+            reinterpret_cast<const uchar *>(dib.constData()) + maska + radekMasky * (vyska - 1 - y);
         auto *radek = reinterpret_cast<QRgb *>(obraz.scanLine(y));
         for (int x = 0; x < sirka; ++x)
             if (bity[x / 8] >> (7 - x % 8) & 1) radek[x] = 0;

@@ -35,8 +35,9 @@ void zaregistrujPisma()
                                           zdroj.size())
                 : zdroj.uncompressedData();
         if (!zdroj.isValid() || QFontDatabase::addApplicationFontFromData(data) < 0)
-            throw std::runtime_error(
-                QString::fromUtf8(zprava::nelzeNacistPismo).arg(QLatin1String(soubor)).toStdString());
+            throw std::runtime_error(QString::fromUtf8(zprava::nelzeNacistPismo)
+                                         .arg(QLatin1String(soubor))
+                                         .toStdString());
     }
     hotovo = true;
 }
