@@ -66,7 +66,7 @@ bool jeCela(const QByteArray &data, qsizetype info)
            pixely + radek * qAbs(qint64(vyska)) <= quint64(data.size());
 }
 
-// The picture of a whole bitmap through Qt's own BMP reader, named, so that Qt looks
+// The picture of a whole bitmap through Qt's built-in BMP reader, named, so that Qt looks
 // through no image-format plugin; a colour index past the bitmap's palette is damage too.
 QImage obrazBitmapy(QByteArray data, bool hola)
 {
@@ -82,47 +82,38 @@ QImage obrazBitmapy(QByteArray data, bool hola)
     return obraz;
 }
 
-// The one picture of an icon file: a bare bitmap twice its height, the colour rows and then
-// the 1-bit AND mask, whose set bits are transparent. The directory's width and height must
-// be the bitmap's (0 stands for 256). A 32-bit icon's fourth bytes are its alpha, which the
-// bitmap reader leaves out, so it is not taken.
-QImage obrazIkony(const QByteArray &data)
+// Whether an icon file is the kind the program ships: one picture, an uncompressed bitmap
+// without alpha (a 32-bit one's fourth bytes would be its alpha), twice its height (the colour
+// rows, then the 1-bit AND mask), whole, and of the width and height its directory gives (0
+// stands for 256). Qt's icon reader would draw a compressed or cut bitmap from whatever it
+// finds.
+bool jeCelaIkona(const QByteArray &data)
 {
     constexpr int adresar = 6 + 16;
     if (data.size() < adresar || precti<quint16>(data, 0) != 0 || precti<quint16>(data, 2) != 1 ||
         precti<quint16>(data, 4) != 1)
-        return {};
+        return false;
     const quint64 velikost = precti<quint32>(data, 14), posun = precti<quint32>(data, 18);
-    if (posun < adresar || posun + velikost > quint64(data.size())) return {};
+    if (posun < adresar || posun + velikost > quint64(data.size())) return false;
     QByteArray dib = data.mid(qsizetype(posun), qsizetype(velikost));
-    if (dib.size() < hlavickaInfo) return {};
+    if (dib.size() < hlavickaInfo) return false;
     const qint32 sirka = precti<qint32>(dib, 4), obeVysky = precti<qint32>(dib, 8);
+    const quint16 bitu = precti<quint16>(dib, 14);
     const auto zAdresare = [&](int kde) {
         const int rozmer = quint8(data[6 + kde]);
         return rozmer == 0 ? 256 : rozmer;
     };
     if (obeVysky <= 0 || obeVysky % 2 != 0 || sirka != zAdresare(0) ||
-        obeVysky / 2 != zAdresare(1) || precti<quint16>(dib, 14) == 32)
-        return {};
+        obeVysky / 2 != zAdresare(1) || bitu == 32)
+        return false;
     const int vyska = obeVysky / 2;
     qToLittleEndian<qint32>(vyska, dib.data() + 8);
-    if (!jeCela(dib, 0)) return {};
-    const quint32 bitu = precti<quint16>(dib, 14), barevUvedeno = precti<quint32>(dib, 32);
+    if (!jeCela(dib, 0)) return false;
+    const quint32 barevUvedeno = precti<quint32>(dib, 32);
     const qsizetype barev = bitu > 8 ? barevUvedeno : barevUvedeno ? barevUvedeno : 1 << bitu;
-    const qsizetype radekMasky = (qsizetype(sirka) + 31) / 32 * 4;
     const qsizetype maska =
         hlavickaInfo + 4 * barev + (qsizetype(sirka) * bitu + 31) / 32 * 4 * vyska;
-    if (maska + radekMasky * vyska > dib.size()) return {};
-    QImage obraz = obrazBitmapy(dib, true).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (obraz.isNull()) return {};
-    for (int y = 0; y < vyska; ++y) {
-        const auto *bity =
-            reinterpret_cast<const uchar *>(dib.constData()) + maska + radekMasky * (vyska - 1 - y);
-        auto *radek = reinterpret_cast<QRgb *>(obraz.scanLine(y));
-        for (int x = 0; x < sirka; ++x)
-            if (bity[x / 8] >> (7 - x % 8) & 1) radek[x] = 0;
-    }
-    return obraz;
+    return maska + (qsizetype(sirka) + 31) / 32 * 4 * vyska <= dib.size();
 }
 
 // A screen reader announces a picture as a picture, by its accessible name.
@@ -152,7 +143,13 @@ QImage nactiIkonu(const QString &nazev)
 {
     QFile soubor(nazev);
     if (!soubor.open(QIODevice::ReadOnly)) return {};
-    return obrazIkony(soubor.readAll());
+    QByteArray data = soubor.readAll();
+    if (!jeCelaIkona(data)) return {};
+    QBuffer zdroj(&data);
+    zdroj.open(QIODevice::ReadOnly);
+    QImageReader ctenar(&zdroj, "ico");
+    ctenar.setAutoDetectImageFormat(false);
+    return ctenar.read();
 }
 
 TObrazSKlicem::TObrazSKlicem(QWidget *rodic) : QWidget(rodic)
