@@ -3,6 +3,8 @@
 
 #include "app/platforma.h"
 
+#include "ui/zpravy.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -67,7 +69,7 @@ bool jeDisplej()
 
 void ohlasNespusteni(const QString &proc)
 {
-    std::fprintf(stderr, "Tervana: the window cannot be opened: %s\n", qUtf8Printable(proc));
+    std::fputs(qUtf8Printable(QString::fromUtf8(zprava::oknoNelzeOtevrit).arg(proc)), stderr);
 }
 
 // There the desktop's own title bar keeps the fixed window to a close box and the window
