@@ -35,19 +35,27 @@ QByteArray zeZdroju(const QString &nazev)
     return precti(QStringLiteral(TERVANA_ZDROJE "/") + nazev);
 }
 
+// A field of a test file; past the end (or in a null array, as g++ 14's bounds warning
+// wants it said) it reads 0.
+template <typename T> T pole(const QByteArray &data, int posun)
+{
+    if (data.isNull() || posun < 0 || posun > data.size() - qsizetype(sizeof(T))) return 0;
+    return qFromLittleEndian<T>(data.constData() + posun);
+}
+
 quint16 u16(const QByteArray &data, int posun)
 {
-    return qFromLittleEndian<quint16>(data.constData() + posun);
+    return pole<quint16>(data, posun);
 }
 
 quint32 u32(const QByteArray &data, int posun)
 {
-    return qFromLittleEndian<quint32>(data.constData() + posun);
+    return pole<quint32>(data, posun);
 }
 
 qint32 i32(const QByteArray &data, int posun)
 {
-    return qFromLittleEndian<qint32>(data.constData() + posun);
+    return pole<qint32>(data, posun);
 }
 
 QImage obrazek(const QString &nazev)
