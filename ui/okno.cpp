@@ -8,6 +8,7 @@
 #include "ui/pisma.h"
 #include "ui/pole.h"
 #include "ui/popisek.h"
+#include "ui/pristupnost.h"
 #include "ui/videt.h"
 #include "ui/volba.h"
 #include "ui_okno.h"
@@ -23,6 +24,7 @@ namespace {
 std::unique_ptr<Ui::THlOkno> sestavFormular(THlOkno *okno)
 {
     zaregistrujPisma(); // the fonts name the bundled families
+    zaregistrujPristupnePopisky();
     nastavPismoOkna(*okno);
     auto formular = std::make_unique<Ui::THlOkno>();
     formular->setupUi(okno);
@@ -84,6 +86,7 @@ THlOkno::THlOkno(QWidget *vlastnik)
 
     sledujBarvy();
     srovnejVolby();
+    zapniPristupnost();
 }
 
 THlOkno::~THlOkno()
