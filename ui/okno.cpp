@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -99,8 +100,31 @@ void THlOkno::showEvent(QShowEvent *udalost)
 {
     QWidget::showEvent(udalost);
     if (std::exchange(ukazano, true)) return;
+    odmitniMaximalizaci();
     vycentruj();
     hlidejVyjimky(this, [this] { FormShow(); });
+}
+
+// The window has a fixed size and asks for no maximise button, but under native Wayland Qt
+// 6.4 draws its own title bar with one, and with a size that cannot grow the window stays
+// smaller than the maximised state it acknowledges: the compositor then ends the program. So
+// there the window may grow, and gives a maximised or full-screen state back as soon as it
+// has it; the compositor then restores its size.
+void THlOkno::odmitniMaximalizaci()
+{
+    QWindow *const okno = windowHandle();
+    if (!okno || !QGuiApplication::platformName().startsWith(u"wayland")) return;
+    const QSize pevna = size();
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Queued: the state is given back after the window has committed its granted size.
+    const auto vrat = [okno, pevna] {
+        constexpr Qt::WindowStates velke = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if ((okno->windowStates() & velke) && okno->size() != pevna)
+            okno->setWindowStates(okno->windowStates() & ~velke);
+    };
+    connect(okno, &QWindow::windowStateChanged, this, vrat, Qt::QueuedConnection);
+    connect(okno, &QWindow::widthChanged, this, vrat, Qt::QueuedConnection);
+    connect(okno, &QWindow::heightChanged, this, vrat, Qt::QueuedConnection);
 }
 
 void THlOkno::vycentruj()

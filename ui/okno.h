@@ -138,6 +138,7 @@ protected:
 private:
     QTimer *vytvorCasovac();
     void vycentruj();
+    void odmitniMaximalizaci();
     void hlidejNovyFokus(QWidget *byl, QWidget *je);
     // The window's colours now and whenever the desktop's change.
     void sledujBarvy();
