@@ -61,8 +61,10 @@ void THlOkno::zapniPristupnost()
 void THlOkno::popisProCtecku()
 {
     const QString otazkaCtecky = LabelOtazka->text().trimmed();
-    PanelRadio1->setAccessibleName(otazkaCtecky);
-    PanelRadio4->setAccessibleName(otazkaCtecky);
+    if (PanelRadio1->accessibleName() != otazkaCtecky) {
+        PanelRadio1->setAccessibleName(otazkaCtecky);
+        PanelRadio4->setAccessibleName(otazkaCtecky);
+    }
     // The inscription as the headstone shows it: the name, the years, the age.
     const auto radek = [](std::initializer_list<const TPopisek *> popisky) {
         QStringList casti;
@@ -76,13 +78,17 @@ void THlOkno::popisProCtecku()
         if (!cast.isEmpty()) napis << cast;
     const QString odhad =
         napis.isEmpty() ? QString() : QStringLiteral("Náhrobek: ") + napis.join(u", ");
-    Edit_vek->setAccessibleDescription(odhad);
+    // Each change is an event on the accessibility bus: only what changes is set.
+    const auto popis = [](QWidget *w, const QString &text) {
+        if (w->accessibleDescription() != text) w->setAccessibleDescription(text);
+    };
+    popis(Edit_vek, odhad);
     // "Konec" is all the closing screen offers: it carries the closing words too.
     QStringList zaver{otazkaCtecky, odhad};
     zaver.removeAll(QString());
-    tl_konec->setAccessibleDescription(zaver.join(u". "));
+    popis(tl_konec, zaver.join(u". "));
     for (TVolba *volba : volby())
-        volba->setAccessibleDescription(odhad);
+        popis(volba, odhad);
 }
 
 // After a screen change that shows options the focus goes to the group's stop. Orca speaks a
