@@ -22,6 +22,7 @@ int spustProgram()
     } catch (const std::exception &chyba) {
         HlOkno = nullptr;
         ukazVyjimku(nullptr, chyba);
+        return 1; // a start that never happened is no success
     }
     return 0;
 }

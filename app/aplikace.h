@@ -9,5 +9,6 @@ class THlOkno;
 extern THlOkno *HlOkno;
 
 // Creates the window, runs the event loop until the window is closed, and shows an
-// exception that escapes start-up. Needs the application object; always returns 0.
+// exception that escapes start-up. Needs the application object. Returns 0 after a run,
+// 1 when the window could not be created (after its error box).
 int spustProgram();

@@ -5,6 +5,7 @@
 #include "app/platforma.h"
 #include "app/preklady.h"
 #include "ui/obraz.h"
+#include "ui/zpravy.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -13,7 +14,7 @@ int main(int, char *argv[])
 {
     // A start that never opened the window must not end as a run that did.
     if (!jeDisplej()) {
-        ohlasNespusteni(QStringLiteral("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"));
+        ohlasNespusteni(QString::fromUtf8(zprava::zadnyDisplej));
         return 1;
     }
     zvolPlatformu();

@@ -3,6 +3,8 @@
 
 #include "app/platforma.h"
 
+#include "ui/zpravy.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -34,10 +36,16 @@ void zadrz(QtMsgType typ, const QMessageLogContext &kontext, const QString &text
         return;
     }
     // The platform's first warning says what failed (a display that refuses the connection);
-    // the fatal text only says that no platform plugin could start.
-    const QString proc =
-        zadrzene.isEmpty() ? text.section(QLatin1Char('\n'), 0, 0) : zadrzene.first().text;
-    ohlasNespusteni(proc);
+    // the fatal text only says that no platform plugin could start. Other warnings may come
+    // before it, such as Qt's note on a locale that is not UTF-8.
+    QString proc = text;
+    for (const Zprava &zprava : std::as_const(zadrzene)) {
+        if (zprava.kategorie.startsWith("qt.qpa.")) {
+            proc = zprava.text;
+            break;
+        }
+    }
+    ohlasNespusteni(proc.section(QLatin1Char('\n'), 0, 0));
     std::_Exit(1);
 }
 
@@ -61,7 +69,7 @@ bool jeDisplej()
 
 void ohlasNespusteni(const QString &proc)
 {
-    std::fprintf(stderr, "Tervana: the window cannot be opened: %s\n", qUtf8Printable(proc));
+    std::fputs(qUtf8Printable(QString::fromUtf8(zprava::oknoNelzeOtevrit).arg(proc)), stderr);
 }
 
 // There the desktop's own title bar keeps the fixed window to a close box and the window

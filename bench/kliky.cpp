@@ -31,11 +31,13 @@ void hotovo(benchmark::State &stav, const THlOkno &okno, int obrazovka)
 void klikNaVolbu(benchmark::State &stav)
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 2, 12);
+    if (!okno || !dojdiNa(*okno, 2, 12))
+        return stav.SkipWithError("the window did not reach screen 2");
     const bool prekreslit = stav.range(0) == SPrekreslenim;
     bool muz = true;
     for (auto _ : stav) {
-        klikni(muz ? okno->rb_ano : okno->rb_ne);
+        if (!klikni(muz ? okno->rb_ano : okno->rb_ne))
+            return stav.SkipWithError("no option to click");
         if (prekreslit) prekresli();
         muz = !muz;
     }
@@ -50,14 +52,16 @@ void dalsi(benchmark::State &stav)
     const int obrazovka = int(stav.range(0));
     const bool prekreslit = stav.range(1) == SPrekreslenim;
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka + 1, 12);
+    if (!okno || !dojdiNa(*okno, obrazovka + 1, 12))
+        return stav.SkipWithError("the window did not reach the screen");
     for (auto _ : stav) {
         stav.PauseTiming();
-        klikni(okno->tl_predchozi); // checks the answer of a choice screen again
+        // "<<" checks the answer of a choice screen again.
+        if (!klikni(okno->tl_predchozi)) return stav.SkipWithError("no \"<<\" to click");
         if (obrazovka == 1) okno->Edit_vek->setText(QStringLiteral("1970"));
         prekresli();
         stav.ResumeTiming();
-        klikni(okno->tl_dalsi);
+        if (!klikni(okno->tl_dalsi)) return stav.SkipWithError("no \">>\" to click");
         if (prekreslit) prekresli();
     }
     hotovo(stav, *okno, obrazovka + 1);
@@ -69,12 +73,13 @@ void predchozi(benchmark::State &stav)
     const int obrazovka = int(stav.range(0));
     const bool prekreslit = stav.range(1) == SPrekreslenim;
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka + 1, 12);
+    if (!okno || !dojdiNa(*okno, obrazovka + 1, 12))
+        return stav.SkipWithError("the window did not reach the screen");
     for (auto _ : stav) {
-        klikni(okno->tl_predchozi);
+        if (!klikni(okno->tl_predchozi)) return stav.SkipWithError("no \"<<\" to click");
         if (prekreslit) prekresli();
         stav.PauseTiming();
-        klikni(okno->tl_dalsi);
+        if (!klikni(okno->tl_dalsi)) return stav.SkipWithError("no \">>\" to click");
         prekresli();
         stav.ResumeTiming();
     }

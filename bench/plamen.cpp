@@ -121,14 +121,13 @@ int main(int, char *argv[])
     for (int beh = 0; beh < behu; ++beh) {
         holy.push_back(holeOkno(sekund));
         const auto okno = otevriOkno();
-        dojdiNa(*okno, 20, 12);
+        if (!okno || !dojdiNa(*okno, 20, 12)) return 1;
         cekej(500);
         double pred = cpuMs();
         cekej(sekund * 500);
         klid.push_back((cpuMs() - pred) / (sekund / 2.0));
 
-        klikni(okno->rb_ano);
-        klikni(okno->tl_dalsi);
+        if (!klikni(okno->rb_ano) || !klikni(okno->tl_dalsi)) return 1;
         cekej(1000); // the first ticks build the frame names and warm the caches
         Prekresleni prekresleni(*okno);
         pred = cpuMs();

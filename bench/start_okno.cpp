@@ -22,7 +22,7 @@
 void poPrvnimSnimku(THlOkno &okno)
 {
     QTimer::singleShot(0, &okno, [&] {
-        dojdiNa(okno, 21, 12);
+        if (!dojdiNa(okno, 21, 12)) QCoreApplication::exit(1);
         QTimer::singleShot(2000, &okno, [&] {
             std::printf("vmhwm_beh_kib %ld\n", bench::stavKiB("VmHWM"));
             std::fflush(stdout);

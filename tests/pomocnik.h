@@ -90,11 +90,11 @@ inline void napis(THlOkno &okno, const QString &text)
 
 inline void dalsi(THlOkno &okno)
 {
-    klikni(okno.tl_dalsi);
+    QVERIFY(klikni(okno.tl_dalsi));
 }
 inline void predchozi(THlOkno &okno)
 {
-    klikni(okno.tl_predchozi);
+    QVERIFY(klikni(okno.tl_predchozi));
 }
 
 // The option that carries `popisek` on the current screen, among the options a user can see.

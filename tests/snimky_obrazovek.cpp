@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     const QDir slozka(QString::fromLocal8Bit(argv[1]));
     if (!slozka.mkpath(u"."_s)) return 1;
     const auto okno = otevriOkno();
+    if (!okno) return 1;
     const auto uloz = [&](const QString &jmeno) {
         QApplication::processEvents();
         if (!okno->grab().save(slozka.filePath(jmeno + u".png"_s)))
@@ -41,7 +42,7 @@ int main(int argc, char *argv[])
             napis(okno->Edit_vek, u"0"_s);
             break;
         default:
-            klikni(okno->PanelRadio4->isVisible() ? okno->rb1 : okno->rb_ano);
+            if (!klikni(okno->PanelRadio4->isVisible() ? okno->rb1 : okno->rb_ano)) return 1;
             break;
         }
         uloz(u"obrazovka-%1-odpoved"_s.arg(obrazovka, 2, 10, QChar(u'0')));

@@ -177,7 +177,8 @@ void TestBarvy::darkSchemeKeepsEveryTextAndTheGraveReadable()
     if (tmavyStyl) QApplication::setStyle(new TmavyStyl);
     if (!zaBehu) QApplication::setPalette(tmavaPaleta());
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     okno->Edit_krestni->setText(u"Jan"_s);
     if (zaBehu) QApplication::setPalette(tmavaPaleta());
 
@@ -209,7 +210,8 @@ void TestBarvy::lightSchemeOfAnotherShadeIsFollowed()
     QFETCH(bool, poTmavem);
     QApplication::setPalette(poTmavem ? tmavaPaleta() : kremovaPaleta());
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 2);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 2));
     if (poTmavem) QApplication::setPalette(kremovaPaleta());
 
     const QRgb krem = qRgb(250, 236, 200);
@@ -231,7 +233,8 @@ void TestBarvy::errorBoxFollowsTheDesktop()
 {
     QApplication::setPalette(tmavaPaleta());
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 2);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 2));
     QImage videno;
     QString text;
     double kontrastTextu = 0;

@@ -20,6 +20,7 @@ void TestBeh::wholeRunEndsCleanly()
 {
     OdpovidacBoxu odpovidac;
     auto okno = otevriOkno();
+    QVERIFY(okno);
     napis(*okno, u"Jana"_s);
     stiskni(*okno, Qt::Key_Tab);
     napis(*okno, u"Dvořáková"_s);
@@ -35,11 +36,11 @@ void TestBeh::wholeRunEndsCleanly()
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, 2);
 
-    dojdiNa(*okno, 6);
+    QVERIFY(dojdiNa(*okno, 6));
     predchozi(*okno); // back to the overweight and on again
     predchozi(*okno);
-    dojdiNa(*okno, 20);
-    klikni(okno->rb_ne);
+    QVERIFY(dojdiNa(*okno, 20));
+    QVERIFY(klikni(okno->rb_ne));
     dalsi(*okno);
     QCOMPARE(okno->otazka, 21);
     QCOMPARE(obsah(*okno), ocekavanyObsah(21));
@@ -48,7 +49,7 @@ void TestBeh::wholeRunEndsCleanly()
     for (int tik = 0; tik < 4; ++tik)
         QVERIFY(tiky.wait(2000));
     QCOMPARE(okno->Plamen->obrazek().left(10), u":/snimky/B"_s);
-    klikni(okno->tl_konec);
+    QVERIFY(klikni(okno->tl_konec));
     QVERIFY(!okno->isVisible());
     QCOMPARE(odpovidac.boxy.size(), 1u);
     okno.reset(); // the window goes with its widgets and timer, as at the end of the program

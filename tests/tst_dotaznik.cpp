@@ -14,7 +14,7 @@ void zvol(THlOkno &okno, const char *popisek)
 {
     TVolba *volba = volbaSPopiskem(okno, QString::fromUtf8(popisek));
     if (!volba) qFatal("no visible option \"%s\" on screen %d", popisek, okno.otazka);
-    klikni(volba);
+    QVERIFY(klikni(volba));
 }
 
 QString rok(int r)
@@ -56,6 +56,7 @@ private slots:
 void TestDotaznik::workedExampleEndsAt2056()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     napis(*okno, u"Jana"_s);
     stiskni(*okno, Qt::Key_Tab);
     napis(*okno, u"Dvořáková"_s);
@@ -105,10 +106,11 @@ void TestDotaznik::everyOptionStoresItsCodeAndYears()
     QFETCH(int, kod);
     QFETCH(int, roky);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     okno->odpovedi[obrazovka] = 9; // to see it written
     const qint32 pred = okno->vysledek;
-    klikni(volbaSPopiskem(*okno, popisek));
+    QVERIFY(klikni(volbaSPopiskem(*okno, popisek)));
     QCOMPARE(okno->odpovedi[obrazovka], kod);
     QCOMPARE(okno->vysledek, pred);
     QCOMPARE(okno->prubezny, pred + roky);
@@ -146,7 +148,8 @@ void TestDotaznik::overweightBands()
     QFETCH(int, kg);
     QFETCH(int, roky);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 5);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 5));
     const qint32 pred = okno->vysledek;
     OdpovidacBoxu odpovidac;
     okno->Edit_vek->setText(text);
@@ -198,12 +201,13 @@ void TestDotaznik::stepsBackAndForthWithoutCountingTwice()
     QFETCH(QString, druha);
     QFETCH(int, rokyDruhe);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     const auto odpovez = [&](const QString &odpoved) {
         if (obrazovka == 5)
             okno->Edit_vek->setText(odpoved);
         else
-            klikni(volbaSPopiskem(*okno, odpoved));
+            QVERIFY(klikni(volbaSPopiskem(*okno, odpoved)));
         dalsi(*okno);
     };
     const qint32 bez = okno->vysledek;
@@ -234,7 +238,8 @@ void TestDotaznik::stepsBackAndForthWithoutCountingTwice()
 void TestDotaznik::stepsBackAllTheWayAndForwardAgain()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 5);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 5));
     okno->Edit_vek->setText(u"30"_s);
     dalsi(*okno);
     const qint32 s = okno->vysledek;
@@ -249,7 +254,7 @@ void TestDotaznik::stepsBackAllTheWayAndForwardAgain()
     QVERIFY(okno->Edit_vek->text().isEmpty());
     okno->Edit_vek->setText(u"1970"_s);
     dalsi(*okno);
-    dojdiNa(*okno, 5);
+    QVERIFY(dojdiNa(*okno, 5));
     okno->Edit_vek->setText(u"30"_s);
     dalsi(*okno);
     QCOMPARE(okno->vysledek, s);
@@ -265,7 +270,8 @@ void TestDotaznik::stepsBackAllTheWayAndForwardAgain()
 void TestDotaznik::missingChoiceKeepsTheUserOnTheScreen()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 5);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 5));
     okno->Edit_vek->setText(u"30"_s);
     dalsi(*okno);
     const qint32 v = okno->vysledek, p = okno->prubezny;
@@ -308,7 +314,8 @@ void TestDotaznik::badBirthYear()
     QFETCH(QString, text);
     QFETCH(bool, cislo);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 1);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 1));
     okno->vysledek = okno->prubezny = okno->rok_narozeni = 1955; // a year given earlier
     okno->Edit_vek->setText(text);
     QCOMPARE(okno->LabelRoky->text(), text); // mirrored, unchecked, while typed
@@ -340,7 +347,8 @@ void TestDotaznik::birthYearBoundsAreThoseOfTheScreen()
     const int letos = QDate::currentDate().year();
     for (const int rokNarozeni : {1850, letos}) {
         const auto okno = otevriOkno();
-        dojdiNa(*okno, 1);
+        QVERIFY(okno);
+        QVERIFY(dojdiNa(*okno, 1));
         okno->Edit_vek->setText(QString::number(rokNarozeni));
         OdpovidacBoxu odpovidac;
         dalsi(*okno);
@@ -349,7 +357,8 @@ void TestDotaznik::birthYearBoundsAreThoseOfTheScreen()
     }
     // The upper bound is the year the screen was shown in, not the year of the reading.
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 1);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 1));
     okno->rok_text = u"1990"_s;
     okno->Edit_vek->setText(u"1991"_s);
     OdpovidacBoxu odpovidac;
@@ -376,8 +385,9 @@ void TestDotaznik::badOverweight()
     QFETCH(QString, text);
     QFETCH(int, nadvahaPak);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 4);
-    klikni(okno->rb3); // +2
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 4));
+    QVERIFY(klikni(okno->rb3)); // +2
     dalsi(*okno);
     okno->Edit_vek->setText(u"12"_s);
     dalsi(*okno);
@@ -416,7 +426,8 @@ void TestDotaznik::badOverweight()
 void TestDotaznik::coveredOptionIsNoAnswer()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 4);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 4));
     okno->rb_ano->setChecked(true);
     const qint32 v = okno->vysledek;
     OdpovidacBoxu odpovidac;
@@ -426,7 +437,7 @@ void TestDotaznik::coveredOptionIsNoAnswer()
     QCOMPARE(okno->otazka, 4);
     QCOMPARE(okno->vysledek, v);
     QVERIFY(!okno->rb_ano->isChecked());
-    klikni(okno->rb1);
+    QVERIFY(klikni(okno->rb1));
     dalsi(*okno);
     QCOMPARE(okno->vysledek, v - 2);
     predchozi(*okno);
@@ -438,7 +449,8 @@ void TestDotaznik::coveredOptionIsNoAnswer()
 void TestDotaznik::unseenTypingDoesNotBreakTheWayBackToTheOverweight()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 5);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 5));
     napis(*okno, u"12"_s);
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, 6);
@@ -464,6 +476,7 @@ void TestDotaznik::unseenTypingDoesNotBreakTheWayBackToTheOverweight()
 void TestDotaznik::inscriptionFollowsTheRun()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     napis(*okno, u"Jan"_s);
     stiskni(*okno, Qt::Key_Tab);
     napis(*okno, u"Novák"_s);
@@ -506,7 +519,7 @@ void TestDotaznik::inscriptionFollowsTheRun()
     // Typing on the overweight screen leaves the years alone.
     okno->Edit_vek->setText(u"1970"_s);
     dalsi(*okno);
-    dojdiNa(*okno, 5);
+    QVERIFY(dojdiNa(*okno, 5));
     const QString roky = okno->LabelRoky->text();
     napis(*okno, u"77"_s);
     QCOMPARE(okno->LabelRoky->text(), roky);
@@ -525,6 +538,7 @@ void TestDotaznik::surnameEndsAt420()
 {
     QFETCH(QString, prijmeni);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     okno->Edit_prijmeni->setText(prijmeni);
     dalsi(*okno);
     // Every character counts in the width, the overhang of the last one too.
@@ -545,7 +559,8 @@ void TestDotaznik::surnameEndsAt420()
 void TestDotaznik::previewDoesNotAccumulate()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 2);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 2));
     for (const char *volba : {"Muž", "Žena", "Muž"})
         zvol(*okno, volba);
     QCOMPARE(okno->prubezny, 1970 + 72);
@@ -559,7 +574,9 @@ void TestDotaznik::previewDoesNotAccumulate()
 void TestDotaznik::codeCheckedOptionsPreviewHarmlessly()
 {
     const auto obycejne = otevriOkno();
+    QVERIFY(obycejne);
     const auto hlasive = otevriOkno();
+    QVERIFY(hlasive);
     for (TVolba *volba :
          {hlasive->rb_ano, hlasive->rb_ne, hlasive->rb1, hlasive->rb2, hlasive->rb3, hlasive->rb4})
         QObject::connect(volba, &QAbstractButton::toggled, hlasive.get(),
@@ -589,9 +606,9 @@ void TestDotaznik::codeCheckedOptionsPreviewHarmlessly()
         }
         QCOMPARE(stav(*hlasive), stav(*obycejne));
     };
-    krok([](THlOkno &o) { dojdiNa(o, 4); });
+    krok([](THlOkno &o) { QVERIFY(dojdiNa(o, 4)); });
     krok([](THlOkno &o) {
-        klikni(o.rb3);
+        QVERIFY(klikni(o.rb3));
         dalsi(o);
     });
     krok([](THlOkno &o) {
@@ -603,17 +620,17 @@ void TestDotaznik::codeCheckedOptionsPreviewHarmlessly()
         dalsi(o);
     });
     krok([](THlOkno &o) {
-        klikni(o.rb_ne);
+        QVERIFY(klikni(o.rb_ne));
         dalsi(o);
     });
     krok([](THlOkno &o) { predchozi(o); });
     krok([](THlOkno &o) { predchozi(o); });
     krok([](THlOkno &o) { predchozi(o); });
     krok([](THlOkno &o) {
-        klikni(o.rb1);
+        QVERIFY(klikni(o.rb1));
         dalsi(o);
     });
-    krok([](THlOkno &o) { dojdiNa(o, 19); });
+    krok([](THlOkno &o) { QVERIFY(dojdiNa(o, 19)); });
     krok([](THlOkno &o) {
         predchozi(o);
         predchozi(o);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures, flame frames and icon as the window relies on them: their formats, their key
 // colours, and where the grave leaves room for the inscription, the lantern's flame and the
-// questionnaire beside it; and the program's own reader of them against Qt's.
+// questionnaire beside it; the program's reading of them against Qt's, and its refusal of a
+// damaged bitmap or icon.
 #include "bajty.h"
 #include "ui/obraz.h"
 
@@ -14,6 +15,8 @@
 #include <QtTest>
 #include <map>
 #include <set>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -186,14 +189,14 @@ private slots:
     void iconIsAnOpaqueSixteenColourCrossOnAMound();
     void desktopIconsShowTheSameCrossOnTheMound_data();
     void desktopIconsShowTheSameCrossOnTheMound();
-    void readerGivesThePicturesAsQtsReaderDoes_data();
-    void readerGivesThePicturesAsQtsReaderDoes();
-    void readerGivesEveryLayoutItTakesAsQtsReaderDoes_data();
-    void readerGivesEveryLayoutItTakesAsQtsReaderDoes();
+    void readerGivesEveryBitmapAsQtsReaderDoes_data();
+    void readerGivesEveryBitmapAsQtsReaderDoes();
     void pictureLeavesEveryLayoutsKeyColourUndrawn_data();
     void pictureLeavesEveryLayoutsKeyColourUndrawn();
     void iconReaderGivesTheIconAsQtsReaderDoes_data();
     void iconReaderGivesTheIconAsQtsReaderDoes();
+    void damagedBitmapIsReportedByName_data();
+    void damagedBitmapIsReportedByName();
     void damagedIconGivesNoPicture_data();
     void damagedIconGivesNoPicture();
 };
@@ -531,86 +534,73 @@ void TestObrazky::desktopIconsShowTheSameCrossOnTheMound()
     QCOMPARE(ikona.pixel(v(8, 27)), qRgb(0, 128, 0));
 }
 
-void TestObrazky::readerGivesThePicturesAsQtsReaderDoes_data()
-{
-    QTest::addColumn<QString>("nazev");
-    for (const char *nazev : {"obrazky/Obr.bmp", "obrazky/Plamen.bmp", "obrazky/Venec.bmp",
-                              "obrazky/Kytka.bmp", "snimky/BMP1", "snimky/BMP2", "snimky/BMP3"})
-        QTest::newRow(nazev) << QString::fromLatin1(nazev);
-}
-
-// The window shows what the program reads from its resources.
-void TestObrazky::readerGivesThePicturesAsQtsReaderDoes()
-{
-    QFETCH(QString, nazev);
-    const QImage nas = nactiBitmapu(":/" + nazev);
-    const QString chyba = rozdil(nas, podleQt(zeZdroju(nazev)));
-    QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
-}
-
 namespace {
 
-// Every layout of bitmap the reader takes, one row each.
+// Every layout of bitmap the reader takes, one row each: a bitmap of that layout.
 void rozvrzeniBitmap()
 {
-    QTest::addColumn<int>("bitu");
-    QTest::addColumn<int>("sirka");
-    QTest::addColumn<int>("vyska"); // negative: stored top row first
-    QTest::addColumn<quint32>("barev");
-    QTest::addColumn<bool>("hola");
-    QTest::addColumn<int>("mezera"); // bytes between the colour table and the pixels
-
-    QTest::newRow("8 bits, bottom-up") << 8 << 5 << 3 << 0u << false << 0;
-    QTest::newRow("8 bits, top-down") << 8 << 5 << -3 << 0u << false << 0;
-    QTest::newRow("8 bits, 3 colours, whole rows") << 8 << 8 << 4 << 3u << false << 0;
-    QTest::newRow("8 bits, pixels further on") << 8 << 3 << 2 << 0u << false << 6;
-    QTest::newRow("8 bits, bare") << 8 << 6 << 5 << 0u << true << 0;
-    QTest::newRow("4 bits, odd width") << 4 << 7 << 3 << 0u << false << 0;
-    QTest::newRow("4 bits, top-down, 5 colours") << 4 << 9 << -4 << 5u << false << 0;
-    QTest::newRow("1 bit, darker colour first") << 1 << 11 << 3 << 0u << false << 0;
-    QTest::newRow("1 bit, top-down, 33 wide") << 1 << 33 << -2 << 0u << false << 0;
-    QTest::newRow("24 bits, one byte of padding") << 24 << 9 << 21 << 0u << false << 0;
-    QTest::newRow("24 bits, no padding") << 24 << 4 << 3 << 0u << false << 0;
-    QTest::newRow("24 bits, top-down") << 24 << 5 << -3 << 0u << false << 0;
-    QTest::newRow("24 bits, bare") << 24 << 9 << 21 << 0u << true << 0;
-    QTest::newRow("24 bits, bare, with a colour table") << 24 << 3 << 2 << 2u << true << 0;
-    QTest::newRow("24 bits, a colour table") << 24 << 3 << 2 << 2u << false << 0;
-    QTest::newRow("32 bits") << 32 << 3 << 2 << 0u << false << 0;
-    QTest::newRow("32 bits, top-down") << 32 << 3 << -2 << 0u << false << 0;
+    struct Rozvrzeni
+    {
+        const char *nazev;
+        int bitu, sirka, vyska; // a negative height: stored top row first
+        quint32 barev;
+        bool hola;
+        int mezera; // bytes between the colour table and the pixels
+    };
+    constexpr Rozvrzeni rozvrzeni[] = {
+        {"8 bits, bottom-up", 8, 5, 3, 0, false, 0},
+        {"8 bits, top-down", 8, 5, -3, 0, false, 0},
+        {"8 bits, 3 colours, whole rows", 8, 8, 4, 3, false, 0},
+        {"8 bits, pixels further on", 8, 3, 2, 0, false, 6},
+        {"8 bits, bare", 8, 6, 5, 0, true, 0},
+        {"4 bits, odd width", 4, 7, 3, 0, false, 0},
+        {"4 bits, top-down, 5 colours", 4, 9, -4, 5, false, 0},
+        {"1 bit, darker colour first", 1, 11, 3, 0, false, 0},
+        {"1 bit, top-down, 33 wide", 1, 33, -2, 0, false, 0},
+        {"24 bits, one byte of padding", 24, 9, 21, 0, false, 0},
+        {"24 bits, no padding", 24, 4, 3, 0, false, 0},
+        {"24 bits, top-down", 24, 5, -3, 0, false, 0},
+        {"24 bits, bare", 24, 9, 21, 0, true, 0},
+        {"24 bits, bare, with a colour table", 24, 3, 2, 2, true, 0},
+        {"24 bits, a colour table", 24, 3, 2, 2, false, 0},
+        {"32 bits", 32, 3, 2, 0, false, 0},
+        {"32 bits, top-down", 32, 3, -2, 0, false, 0},
+    };
+    for (const Rozvrzeni &r : rozvrzeni)
+        QTest::newRow(r.nazev) << QString()
+                               << bitmapa(r.bitu, r.sirka, r.vyska, r.barev, r.hola, r.mezera);
 }
 
 } // namespace
 
-void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes_data()
+void TestObrazky::readerGivesEveryBitmapAsQtsReaderDoes_data()
 {
+    QTest::addColumn<QString>("zdroj"); // the program's own resource, or none: a file of `data`
+    QTest::addColumn<QByteArray>("data");
+    for (const char *nazev : {"obrazky/Obr.bmp", "obrazky/Plamen.bmp", "obrazky/Venec.bmp",
+                              "obrazky/Kytka.bmp", "snimky/BMP1", "snimky/BMP2", "snimky/BMP3"})
+        QTest::newRow(nazev) << ":/" + QString::fromLatin1(nazev) << zeZdroju(nazev);
     rozvrzeniBitmap();
 }
 
-// The bitmap that the current row of rozvrzeniBitmap() describes.
-QByteArray bitmapaRadku()
+// The window shows what the program reads from its resources, and any other layout the
+// reader takes comes out as Qt reads it too.
+void TestObrazky::readerGivesEveryBitmapAsQtsReaderDoes()
 {
-    QFETCH(int, bitu);
-    QFETCH(int, sirka);
-    QFETCH(int, vyska);
-    QFETCH(quint32, barev);
-    QFETCH(bool, hola);
-    QFETCH(int, mezera);
-    return bitmapa(bitu, sirka, vyska, barev, hola, mezera);
-}
-
-void TestObrazky::readerGivesEveryLayoutItTakesAsQtsReaderDoes()
-{
-    const QByteArray data = bitmapaRadku();
+    QFETCH(QString, zdroj);
+    QFETCH(QByteArray, data);
     QTemporaryDir adresar;
-    const QString cesta = zapis(adresar, QStringLiteral("obrazek.bmp"), data);
+    const QString cesta =
+        zdroj.isEmpty() ? zapis(adresar, QStringLiteral("obrazek.bmp"), data) : zdroj;
     QVERIFY(!cesta.isEmpty());
-    const QImage nas = nactiBitmapu(cesta);
-    const QString chyba = rozdil(nas, podleQt(data));
+    const QString chyba = rozdil(nactiBitmapu(cesta), podleQt(data));
     QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
 }
 
 void TestObrazky::pictureLeavesEveryLayoutsKeyColourUndrawn_data()
 {
+    QTest::addColumn<QString>("zdroj"); // none: every row is a file of `data`
+    QTest::addColumn<QByteArray>("data");
     rozvrzeniBitmap();
 }
 
@@ -618,7 +608,7 @@ void TestObrazky::pictureLeavesEveryLayoutsKeyColourUndrawn_data()
 // the pixel has the colour of the bottom-left one.
 void TestObrazky::pictureLeavesEveryLayoutsKeyColourUndrawn()
 {
-    const QByteArray data = bitmapaRadku();
+    QFETCH(QByteArray, data);
     QTemporaryDir adresar;
     const QString cesta = zapis(adresar, QStringLiteral("obrazek.bmp"), data);
     QVERIFY(!cesta.isEmpty());
@@ -666,6 +656,73 @@ void TestObrazky::iconReaderGivesTheIconAsQtsReaderDoes()
     const QString chyba = rozdil(nactiIkonu(cesta), QImage(cesta));
     QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
     QVERIFY(rozdil(nactiIkonu(":/ikony/MAINICON.ico"), QImage(":/ikony/MAINICON.ico")).isEmpty());
+}
+
+void TestObrazky::damagedBitmapIsReportedByName_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QFile plamen(u":/obrazky/Plamen.bmp"_s);
+    QVERIFY(plamen.open(QIODevice::ReadOnly));
+    const QByteArray bmp = plamen.readAll();
+    const QByteArray dib = bmp.mid(14);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("Toto není obrázek.\n");
+    QTest::newRow("file header only") << bmp.left(14);
+    QTest::newRow("headers only") << bmp.left(54);
+    QTest::newRow("cut in the pixels") << bmp.left(bmp.size() - 40);
+    QTest::newRow("magic broken") << sPolem(bmp, 0, 'X' | 'X' << 8, 2);
+    QTest::newRow("pixel offset past the end") << sPolem(bmp, 10, 0x7fffffff);
+    QTest::newRow("huge width") << sPolem(bmp, 18, 0x7fffffff);
+    QTest::newRow("zero height") << sPolem(bmp, 22, 0);
+    QTest::newRow("bit count 0") << sPolem(bmp, 28, 0, 2);
+    QTest::newRow("bit count 33") << sPolem(bmp, 28, 33, 2);
+    QTest::newRow("unknown compression") << sPolem(bmp, 30, 77);
+    QTest::newRow("bare DIB header only") << dib.left(40);
+    QTest::newRow("bare DIB cut") << dib.left(dib.size() / 2);
+    QTest::newRow("bare DIB, colour count huge") << sPolem(dib, 32, 0xffffffff);
+    QTest::newRow("bare DIB, 8 bits, no palette") << sPolem(dib.left(40), 14, 8, 2);
+    // Bitmaps the program's reader does not take, though Qt reads most of them.
+    QTest::newRow("information header of 108 bytes") << sPolem(bmp, 14, 108);
+    QTest::newRow("two planes") << sPolem(bmp, 26, 2, 2);
+    QTest::newRow("16 bits") << sPolem(bmp, 28, 16, 2);
+    QFile hrob(u":/obrazky/Obr.bmp"_s);
+    QVERIFY(hrob.open(QIODevice::ReadOnly));
+    QTest::newRow("8 bits, an index past the palette") << sPolem(hrob.readAll(), 46, 200);
+    QTest::newRow("1 bit, an index past the one colour")
+        << sPolem(sPolem(sPolem(bmp, 28, 1, 2), 46, 1), 10, 14 + 40 + 4);
+}
+
+// A bitmap that cannot be read is an error naming the file; a picture widget asked to
+// show it keeps what it showed.
+void TestObrazky::damagedBitmapIsReportedByName()
+{
+    QFETCH(QByteArray, obsah);
+    QTemporaryDir adresar;
+    QVERIFY(adresar.isValid());
+    const QString cesta = adresar.filePath(u"poškozený.bmp"_s);
+    QFile soubor(cesta);
+    QVERIFY(soubor.open(QIODevice::WriteOnly));
+    soubor.write(obsah);
+    soubor.close();
+
+    QString zprava;
+    try {
+        const QImage obraz = nactiBitmapu(cesta);
+        zprava = u"read as a %1x%2 picture"_s.arg(obraz.width()).arg(obraz.height());
+    } catch (const std::runtime_error &chyba) {
+        zprava = QString::fromUtf8(chyba.what());
+    }
+    // Qt's BMP reader would take some of these as pictures: missing pixels come out black,
+    // a colour table or pixel offset past the data is read from wherever it points.
+    QVERIFY2(zprava.contains(cesta), qPrintable(zprava));
+
+    TObrazSKlicem obraz;
+    obraz.setObrazek(u":/obrazky/Plamen.bmp"_s);
+    const QImage pred = obraz.pixmapa().toImage();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, obraz.setObrazek(cesta));
+    QCOMPARE(obraz.obrazek(), u":/obrazky/Plamen.bmp"_s);
+    QCOMPARE(obraz.pixmapa().toImage(), pred);
+    QCOMPARE(obraz.size(), QSize(9, 21));
 }
 
 void TestObrazky::damagedIconGivesNoPicture_data()

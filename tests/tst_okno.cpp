@@ -3,7 +3,6 @@
 // The window as built: its widgets, fonts and stacking, the screens laid out forward and
 // back, the widget behaviours the questionnaire relies on, and the error boxes.
 
-#include "app/aplikace.h"
 #include "pomocnik.h"
 #include "ui/hlaseni.h"
 #include "ui/obraz.h"
@@ -17,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <set>
 
 class TestOkno : public QObject
 {
@@ -67,7 +67,6 @@ private slots:
 
     void errorBoxIsAWarningCaptionedChyba();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
-    void failedStartShowsOneBoxAndReturnsZero();
 };
 
 void TestOkno::widgetsStandWhereTheLayoutPutsThem_data()
@@ -170,6 +169,7 @@ void TestOkno::widgetsUseTheirFonts()
     QFETCH(QString, barva);
     QFETCH(bool, vyplneny);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     const QWidget *w = QTest::currentDataTag() == okno->objectName()
                            ? okno.get()
                            : najdi<QWidget>(*okno, QTest::currentDataTag());
@@ -189,7 +189,8 @@ void TestOkno::widgetsUseTheirFonts()
 void TestOkno::noWidgetIsStyledByAStyleSheet()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 21); // the closing headline changes its font on the way
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 21)); // the closing headline changes its font on the way
     QVERIFY(qApp->styleSheet().isEmpty());
     QList<QWidget *> prvky = okno->findChildren<QWidget *>();
     prvky.append(okno.get());
@@ -205,6 +206,7 @@ void TestOkno::noWidgetIsStyledByAStyleSheet()
 void TestOkno::fixedColoursOutlastAWindowPaletteChange()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QPalette jina = okno->palette();
     jina.setColor(QPalette::Window, QColor(0x102030));
     jina.setColor(QPalette::WindowText, QColor(0xfedcba));
@@ -230,6 +232,7 @@ void TestOkno::fixedColoursOutlastAWindowPaletteChange()
 void TestOkno::windowIsFixedAndTitled()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QCOMPARE(okno->windowTitle(), u"Tervana"_s);
     QCOMPARE(okno->size(), QSize(496, 358));
     QCOMPARE(okno->minimumSize(), okno->maximumSize());
@@ -275,10 +278,13 @@ void TestOkno::windowHoldsEveryComponentByName()
         {"Kytka", okno.Kytka},
         {"tl_predchozi", okno.tl_predchozi},
         {"tl_konec", okno.tl_konec}};
-    QCOMPARE(komponenty.size(), 31u);
+    // Each of the 31 names finds its own component, none of them shared.
+    std::set<const QObject *> ruzne;
     for (const auto &[jmeno, objekt] : komponenty) {
+        QVERIFY2(objekt, jmeno);
         QCOMPARE(objekt->objectName(), QString::fromLatin1(jmeno));
         QCOMPARE(okno.findChild<QObject *>(QString::fromLatin1(jmeno)), objekt);
+        QVERIFY2(ruzne.insert(objekt).second, jmeno);
     }
     QCOMPARE(okno.Casovac->interval(), 200);
     QVERIFY(!okno.Casovac->isActive());
@@ -287,6 +293,7 @@ void TestOkno::windowHoldsEveryComponentByName()
 void TestOkno::panelsLieOverTheNumberFieldAndLabelsUnderEverything()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     const auto poradi = [](const QWidget *w) {
         return w->parentWidget()->children().indexOf(const_cast<QWidget *>(w));
     };
@@ -309,7 +316,7 @@ void TestOkno::panelsLieOverTheNumberFieldAndLabelsUnderEverything()
     const QPoint stredPole = okno->Edit_vek->geometry().center();
     QVERIFY(okno->Panel1->isAncestorOf(okno->childAt(stredPole)) ||
             okno->childAt(stredPole) == okno->Panel1);
-    dojdiNa(*okno, 4);
+    QVERIFY(dojdiNa(*okno, 4));
     QCOMPARE(okno->childAt(okno->rb_ano->mapTo(okno.get(), okno->rb_ano->rect().center()))
                  ->objectName()
                  .left(2),
@@ -322,9 +329,10 @@ void TestOkno::panelsLieOverTheNumberFieldAndLabelsUnderEverything()
 void TestOkno::everyQuestionAndCaptionFits()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     const QFontMetrics radek(okno->LabelOtazka->font());
     for (int obrazovka = 0; obrazovka <= 20; ++obrazovka) {
-        dojdiNa(*okno, obrazovka);
+        QVERIFY(dojdiNa(*okno, obrazovka));
         const QRect potreba =
             radek.boundingRect(QRect(0, 0, 297, 1000), Qt::TextWordWrap, okno->LabelOtazka->text());
         QVERIFY2(potreba.height() <= 49 && potreba.height() <= 3 * radek.lineSpacing(),
@@ -345,6 +353,7 @@ void TestOkno::everyQuestionAndCaptionFits()
 void TestOkno::opensOnTheNameScreenWithABlankHeadstone()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QCOMPARE(okno->otazka, 0);
     QCOMPARE(obsah(*okno), ocekavanyObsah(0));
     for (const TPopisek *popisek : {okno->LabelKrestni, okno->LabelPrijmeni, okno->LabelRoky,
@@ -378,6 +387,7 @@ void TestOkno::screensShowTheSameForwardAndBack()
 {
     QFETCH(int, obrazovka);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     okno->nadvaha = 12;
     for (okno->otazka = 0; okno->otazka <= obrazovka; ++okno->otazka)
         okno->ZobrazOtazku();
@@ -412,6 +422,7 @@ void TestOkno::theScreenShowsWhatTheWindowPaints()
     QFETCH(bool, mysi);
     QApplication::setCursorFlashTime(0); // the text cursor is always drawn, never blinks
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     OdpovidacBoxu boxy;
     int krok = 0;
     const auto over = [&](const char *co) {
@@ -438,7 +449,7 @@ void TestOkno::theScreenShowsWhatTheWindowPaints()
     };
     const auto stiskniTlacitko = [&](QPushButton *tlacitko) {
         if (mysi) {
-            klikni(tlacitko);
+            QVERIFY(klikni(tlacitko));
         } else {
             tlacitko->setFocus(Qt::TabFocusReason);
             QTest::keyClick(tlacitko, Qt::Key_Space);
@@ -460,9 +471,9 @@ void TestOkno::theScreenShowsWhatTheWindowPaints()
         } else if (obrazovka > 1) {
             stiskniTlacitko(okno->tl_dalsi); // nothing chosen: the same screen, after a box
             over("nothing chosen");
-            klikni(okno->moznost(1));
+            QVERIFY(klikni(okno->moznost(1)));
             over("the second option");
-            klikni(okno->moznost(0));
+            QVERIFY(klikni(okno->moznost(0)));
             over("the first option");
         }
         if (obrazovka == 20) break;
@@ -480,8 +491,8 @@ void TestOkno::theScreenShowsWhatTheWindowPaints()
         stiskniTlacitko(okno->tl_predchozi);
         over("<< all the way");
     }
-    dojdiNa(*okno, 20);
-    klikni(okno->moznost(0));
+    QVERIFY(dojdiNa(*okno, 20));
+    QVERIFY(klikni(okno->moznost(0)));
     over("on again");
     stiskniTlacitko(okno->tl_dalsi);
     QCOMPARE(okno->otazka, 21);
@@ -492,6 +503,7 @@ void TestOkno::theScreenShowsWhatTheWindowPaints()
 void TestOkno::screenOutsideTheCatalogueChangesNothing()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     const Obsah pred = obsah(*okno);
     for (qint16 mimo : {qint16(-1), qint16(22), qint16(32767)}) {
         okno->otazka = mimo;
@@ -503,6 +515,7 @@ void TestOkno::screenOutsideTheCatalogueChangesNothing()
 void TestOkno::settingTheSameTextRaisesNothing()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     okno->Edit_vek->setText(u"12"_s);
     QSignalSpy zmeny(okno->Edit_vek, &QLineEdit::textChanged);
     okno->Edit_vek->setText(u"12"_s);
@@ -515,7 +528,8 @@ void TestOkno::settingTheSameTextRaisesNothing()
 void TestOkno::numberFieldReportsProgramChanges()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 1);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 1));
     okno->Edit_vek->setText(u"19"_s); // the program, not the user
     QCOMPARE(okno->LabelRoky->text(), u"19"_s);
     okno->Edit_vek->setText(QString());
@@ -525,9 +539,10 @@ void TestOkno::numberFieldReportsProgramChanges()
 void TestOkno::checkingAnOptionUnchecksOnlyItsGroup()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 3);
-    klikni(okno->rb_ano);
-    klikni(okno->rb_ne);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 3));
+    QVERIFY(klikni(okno->rb_ano));
+    QVERIFY(klikni(okno->rb_ne));
     QVERIFY(!okno->rb_ano->isChecked());
     QVERIFY(okno->rb_ne->isChecked());
     okno->rb2->setChecked(true);
@@ -540,11 +555,12 @@ void TestOkno::checkingAnOptionUnchecksOnlyItsGroup()
 void TestOkno::clickOnACheckedOptionRaisesNothing()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 3);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 3));
     QSignalSpy zvoleni(okno->rb_ano, &TVolba::zvolena);
-    klikni(okno->rb_ano);
+    QVERIFY(klikni(okno->rb_ano));
     QCOMPARE(zvoleni.count(), 1);
-    klikni(okno->rb_ano);
+    QVERIFY(klikni(okno->rb_ano));
     QTest::keyClick(okno->rb_ano, Qt::Key_Space);
     QCOMPARE(zvoleni.count(), 1);
     QVERIFY(okno->rb_ano->isChecked());
@@ -553,8 +569,9 @@ void TestOkno::clickOnACheckedOptionRaisesNothing()
 void TestOkno::uncheckingRaisesNothing()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 4);
-    klikni(okno->rb2);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 4));
+    QVERIFY(klikni(okno->rb2));
     okno->rb_ne->setChecked(true);
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (TVolba *volba : okno->volby()) {
@@ -583,6 +600,7 @@ void TestOkno::focusSelectsTheWholeText()
 {
     QFETCH(int, jak);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     okno->Edit_prijmeni->setText(u"Novák"_s);
     okno->Edit_krestni->setText(u"Jan"_s);
     switch (jak) {
@@ -598,7 +616,7 @@ void TestOkno::focusSelectsTheWholeText()
         stiskni(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
         break;
     case 3:
-        klikni(okno->Edit_prijmeni);
+        QVERIFY(klikni(okno->Edit_prijmeni));
         break;
     }
     QCOMPARE(QApplication::focusWidget(), okno->Edit_prijmeni);
@@ -625,8 +643,9 @@ void TestOkno::optionGroupIsOneTabStop()
     QFETCH(QString, zvolena);
     QFETCH(QString, zastavka);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
-    if (!zvolena.isEmpty()) klikni(najdi<QWidget>(*okno, zvolena.toLatin1().constData()));
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
+    if (!zvolena.isEmpty()) QVERIFY(klikni(najdi<QWidget>(*okno, zvolena.toLatin1().constData())));
     for (const bool vpred : {true, false}) {
         QSet<QWidget *> navstivene;
         okno->tl_dalsi->setFocus();
@@ -684,7 +703,8 @@ void TestOkno::focusElsewhereKeepsTheCaret()
     QFETCH(Qt::FocusReason, duvod);
     QFETCH(QString, ocekavany);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     TPole *pole = obrazovka == 0 ? okno->Edit_krestni : okno->Edit_vek;
     QCOMPARE(QApplication::focusWidget(), pole);
     napis(*okno, obrazovka == 0 ? u"Jaro"_s : u"19"_s);
@@ -728,8 +748,9 @@ void TestOkno::focusElsewhereKeepsTheCaret()
 void TestOkno::arrowKeysMoveWithinAGroup()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 4);
-    klikni(okno->rb1);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 4));
+    QVERIFY(klikni(okno->rb1));
     QSignalSpy zvoleni(okno->rb2, &TVolba::zvolena);
     stiskni(*okno, Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), okno->rb2);
@@ -769,7 +790,8 @@ void TestOkno::keysAnswerAsAClick()
     QFETCH(int, roky);
     QFETCH(int, nahledu);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     okno->tl_predchozi->setFocus();
     stiskni(*okno, Qt::Key_Tab); // from "<<" round to the options
     QWidget *prvni = okno->PanelRadio4->isVisible() ? okno->rb1 : okno->rb_ano;
@@ -816,7 +838,8 @@ void TestOkno::focusLeavesWhatTheNextScreenHides()
     QFETCH(QString, zvolena);
     QFETCH(QString, fokus);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     if (zvolena.isEmpty()) {
         napis(*okno, u"1970"_s.left(obrazovka == 1 ? 4 : 1)); // year, or overweight 1
     } else {
@@ -854,7 +877,8 @@ void TestOkno::focusLeavesWhatTheNextScreenHides()
 void TestOkno::tabLeavesTheGroupFromAnyOption()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 7);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 7));
     okno->rb_ne->setFocus();
     stiskni(*okno, Qt::Key_Space);
     stiskni(*okno, Qt::Key_Return);
@@ -873,6 +897,7 @@ void TestOkno::tabLeavesTheGroupFromAnyOption()
 void TestOkno::enterPressesTheDefaultButton()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QCOMPARE(QApplication::focusWidget(), okno->Edit_krestni);
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, 1);
@@ -885,7 +910,8 @@ void TestOkno::enterPressesTheDefaultButton()
 void TestOkno::enterPressesTheFocusedButton()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 3);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 3));
     okno->tl_predchozi->setFocus();
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, 2);
@@ -894,6 +920,7 @@ void TestOkno::enterPressesTheFocusedButton()
 void TestOkno::escapeDoesNotClose()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     stiskni(*okno, Qt::Key_Escape);
     okno->setFocus();
     stiskni(*okno, Qt::Key_Escape);
@@ -915,7 +942,8 @@ void TestOkno::editFieldsTakeAtMostTheirLength()
     QFETCH(QString, pole);
     QFETCH(int, nejvic);
     const auto okno = otevriOkno();
-    if (pole == u"Edit_vek"_s) dojdiNa(*okno, 1);
+    QVERIFY(okno);
+    if (pole == u"Edit_vek"_s) QVERIFY(dojdiNa(*okno, 1));
     auto *edit = okno->findChild<TPole *>(pole);
     edit->setFocus();
     napis(edit, u"Žluťoučký kůň úpěl ďábelské ódy"_s);
@@ -936,6 +964,7 @@ void TestOkno::buttonsShowTheirTooltips()
 void TestOkno::pastedLineBreaksBecomeBlanks()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QApplication::clipboard()->setText(u"Jan\nMarie\tAnna\r\nPetr Pavel Josef"_s);
     okno->Edit_krestni->setFocus();
     okno->Edit_krestni->paste();
@@ -947,6 +976,7 @@ void TestOkno::pastedLineBreaksBecomeBlanks()
 void TestOkno::errorBoxIsAWarningCaptionedChyba()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     okno->otazka = 7;
     OdpovidacBoxu odpovidac;
     okno->OhlasChybu("Nesprávně zadaná nadváha.");
@@ -963,6 +993,7 @@ void TestOkno::errorBoxIsAWarningCaptionedChyba()
 void TestOkno::exceptionInAHandlerIsReportedAndTheLoopGoesOn()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     OdpovidacBoxu odpovidac;
     QTimer::singleShot(0, okno.get(), [&] {
         hlidejVyjimky(okno.get(), [] { throw std::runtime_error("Pokus."); });
@@ -971,24 +1002,8 @@ void TestOkno::exceptionInAHandlerIsReportedAndTheLoopGoesOn()
     QCOMPARE(odpovidac.boxy.front().ikona, QMessageBox::Critical);
     QCOMPARE(odpovidac.boxy.front().text, u"Pokus."_s);
     // The window goes on taking events.
-    dojdiNa(*okno, 2);
+    QVERIFY(dojdiNa(*okno, 2));
     QCOMPARE(okno->otazka, 2);
-}
-
-void TestOkno::failedStartShowsOneBoxAndReturnsZero()
-{
-    OdpovidacBoxu odpovidac;
-    Q_CLEANUP_RESOURCE(obrazky); // the pictures cannot be loaded
-    const int navrat = spustProgram();
-    Q_INIT_RESOURCE(obrazky);
-    QCOMPARE(navrat, 0);
-    QCOMPARE(odpovidac.boxy.size(), 1u);
-    QCOMPARE(odpovidac.boxy.front().ikona, QMessageBox::Critical);
-    QVERIFY2(odpovidac.boxy.front().text.contains(u":/obrazky/"_s),
-             qPrintable(odpovidac.boxy.front().text));
-    QCOMPARE(HlOkno, nullptr);
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<THlOkno *>(w));
 }
 
 QTEST_MAIN(TestOkno)

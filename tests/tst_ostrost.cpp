@@ -70,7 +70,7 @@ void projdiNaNahrobek(THlOkno &okno, const QString &krestni, const QString &prij
     dalsi(okno);
     okno.Edit_vek->setText(u"1970"_s);
     dalsi(okno);
-    dojdiNa(okno, 3); // "Muž": the whole inscription is shown
+    QVERIFY(dojdiNa(okno, 3)); // "Muž": the whole inscription is shown
 }
 
 } // namespace
@@ -95,6 +95,7 @@ private slots:
 void TestOstrost::windowIsLargerByTheRatio()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QCOMPARE(okno->size(), QSize(496, 358));
     QCOMPARE(okno->devicePixelRatio(), pomer);
     QCOMPARE(nakreslene(*okno).size(), QSize(qCeil(496 * pomer), qCeil(358 * pomer)));
@@ -119,7 +120,8 @@ void TestOstrost::picturesAreScaledByWholePixels()
     QFETCH(QString, obrazek);
     if (!celyPomer) QSKIP("a fractional ratio: the pictures cover device pixels by area");
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     auto *obraz = najdi<TObrazSKlicem>(*okno, obrazek.toLatin1().constData());
     if (obraz == okno->Plamen && obrazovka == 21)
         QTRY_VERIFY(obraz->obrazek().startsWith(u":/snimky/"_s)); // a flame frame, lit
@@ -165,7 +167,8 @@ void TestOstrost::textIsDrawnAtDeviceResolution()
     QFETCH(QString, popisek);
     if (!celyPomer || pomer < 2) QSKIP("device pixels are no blocks of whole logical pixels");
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 3);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 3));
     const auto *widget = okno->findChild<QWidget *>(popisek);
     QVERIFY(widget && widget->isVisible());
     const QImage okenni = nakreslene(*okno);
@@ -206,6 +209,7 @@ void TestOstrost::inscriptionStaysOnTheHeadstone()
     QFETCH(QString, krestni);
     QFETCH(QString, prijmeni);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     projdiNaNahrobek(*okno, krestni, prijmeni);
     QCOMPARE(okno->LabelPrijmeni->text(), prijmeni);
     const QImage hrob = okno->Obr->pixmapa().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -250,7 +254,8 @@ void TestOstrost::picturesCoverDevicePixelsByArea()
     QFETCH(int, obrazovka);
     QFETCH(QString, obrazek);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     auto *obraz = najdi<TObrazSKlicem>(*okno, obrazek.toLatin1().constData());
     if (obraz == okno->Plamen && obrazovka == 21) {
         QTRY_VERIFY(obraz->obrazek().startsWith(u":/snimky/"_s));
@@ -331,7 +336,8 @@ void TestOstrost::optionCirclesStayInsideTheirOptions()
     QFETCH(QString, horni);
     QFETCH(QString, dolni);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     const QImage okenni = nakreslene(*okno);
     const QRgb plocha = okenni.pixel(qFloor(4 * pomer), qFloor(340 * pomer));
     int konecHorniho = -1;

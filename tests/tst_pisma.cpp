@@ -120,6 +120,7 @@ void TestPisma::lettersTheFontsLackAreDrawnByFallback()
             if (znak > 0x17F && !systemHoMa(znak))
                 QSKIP(qPrintable(u"no font on this system draws U+%1"_s.arg(uint(znak), 4, 16)));
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     napisZnaky(okno->Edit_krestni, krestni);
     napisZnaky(okno->Edit_prijmeni, prijmeni);
     dalsi(*okno);

@@ -84,7 +84,8 @@ void TestPristupnost::everyVisibleWidgetHasANameOnEveryScreen()
 {
     QFETCH(int, obrazovka);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
 
     const QList<QAccessibleInterface *> vsechna = strom(rozhrani(okno.get()));
     QCOMPARE(vsechna.first()->text(QAccessible::Name), u"Tervana"_s);
@@ -139,6 +140,7 @@ void TestPristupnost::rolesTellWhatEachWidgetIs()
     QFETCH(QString, widget);
     QFETCH(QAccessible::Role, role);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QObject *objekt = okno->findChild<QObject *>(widget);
     QVERIFY(objekt);
     QCOMPARE(rozhrani(objekt)->role(), role);
@@ -147,8 +149,9 @@ void TestPristupnost::rolesTellWhatEachWidgetIs()
 void TestPristupnost::numberFieldIsNamedByTheQuestion()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     for (int obrazovka : {1, 5}) {
-        dojdiNa(*okno, obrazovka);
+        QVERIFY(dojdiNa(*okno, obrazovka));
         QCOMPARE(rozhrani(okno->Edit_vek)->text(QAccessible::Name), okno->LabelOtazka->text());
     }
 }
@@ -156,14 +159,15 @@ void TestPristupnost::numberFieldIsNamedByTheQuestion()
 void TestPristupnost::optionsReportTheirCheckedState()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 4);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 4));
     QAccessibleInterface *const volby[] = {rozhrani(okno->rb1), rozhrani(okno->rb2),
                                            rozhrani(okno->rb3)};
     for (QAccessibleInterface *v : volby)
         QVERIFY(v->state().checkable && !v->state().checked);
-    klikni(okno->rb2);
+    QVERIFY(klikni(okno->rb2));
     QCOMPARE(volby[1]->state().checked, true);
-    klikni(okno->rb3);
+    QVERIFY(klikni(okno->rb3));
     QCOMPARE(volby[1]->state().checked, false);
     QCOMPARE(volby[2]->state().checked, true);
 }
@@ -173,7 +177,8 @@ void TestPristupnost::optionsReportTheirCheckedState()
 void TestPristupnost::checkingAnOptionByItsActionUpdatesTheInscription()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 2);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 2));
     QAccessibleActionInterface *akce = rozhrani(okno->rb_ne)->actionInterface();
     QVERIFY(akce && akce->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     akce->doAction(QAccessibleActionInterface::toggleAction());
@@ -186,6 +191,7 @@ void TestPristupnost::checkingAnOptionByItsActionUpdatesTheInscription()
 void TestPristupnost::buttonsArePressedThroughTheirAction()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     napis(*okno, u"Jan"_s);
     stiskniPres(okno->tl_dalsi);
     QTRY_COMPARE(okno->otazka, qint16(1));
@@ -193,7 +199,7 @@ void TestPristupnost::buttonsArePressedThroughTheirAction()
     stiskniPres(okno->tl_predchozi);
     QTRY_COMPARE(okno->otazka, qint16(0));
 
-    dojdiNa(*okno, 21);
+    QVERIFY(dojdiNa(*okno, 21));
     QVERIFY(!rozhrani(okno->tl_konec)->state().invisible);
     stiskniPres(okno->tl_konec);
     QTRY_VERIFY(!okno->isVisible());
@@ -202,7 +208,8 @@ void TestPristupnost::buttonsArePressedThroughTheirAction()
 void TestPristupnost::wholeInscriptionIsRead()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 3);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 3));
     // Top to bottom, as the headstone shows it: "Jan Novák" (Muž, 1970) after screen 2.
     QCOMPARE(jmeno(okno->LabelKrestni), u"Jan"_s);
     QCOMPARE(jmeno(okno->LabelPrijmeni), u"Novák"_s);
@@ -211,7 +218,7 @@ void TestPristupnost::wholeInscriptionIsRead()
     QCOMPARE(jmeno(okno->LabelVek), u"72 let"_s);
     QCOMPARE(jmeno(okno->Label4), u"Spi sladce"_s);
     // The preview is read as it changes ("Ano": +5).
-    klikni(okno->rb_ano);
+    QVERIFY(klikni(okno->rb_ano));
     QCOMPARE(jmeno(okno->LabelRoky), u"1970 - 2047"_s);
     QCOMPARE(jmeno(okno->LabelVek), u"77 let"_s);
 }
@@ -219,7 +226,8 @@ void TestPristupnost::wholeInscriptionIsRead()
 void TestPristupnost::errorBoxIsReadAndAnswered()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 2);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 2));
 
     struct Precteno
     {
@@ -278,8 +286,9 @@ void TestPristupnost::focusFollowsTheTabOrder()
     QFETCH(QString, zvolena);
     QFETCH(QStringList, poradi);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
-    if (!zvolena.isEmpty()) klikni(najdi<QWidget>(*okno, zvolena.toLatin1().constData()));
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
+    if (!zvolena.isEmpty()) QVERIFY(klikni(najdi<QWidget>(*okno, zvolena.toLatin1().constData())));
     najdi<QWidget>(*okno, poradi.first().toLatin1().constData())->setFocus(Qt::TabFocusReason);
     QAccessibleInterface *const okenni = rozhrani(okno.get());
     for (qsizetype krok = 0; krok < poradi.size(); ++krok) {
@@ -358,7 +367,8 @@ void TestPristupnost::unseenControlsTakeNoAction()
     QFETCH(QString, widget);
     QFETCH(QString, akce);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     if (obrazovka == 5) okno->Edit_vek->setText(u"x"_s); // a bad overweight waits in the field
     auto *cil = najdi<QWidget>(*okno, widget.toLatin1().constData());
     QWidget *const fokus = QApplication::focusWidget();
@@ -392,7 +402,8 @@ void TestPristupnost::unseenControlsTakeNoAction()
 void TestPristupnost::hiddenOptionLeavesTheOverweightCheckAlone()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 5);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 5));
     const qint32 v = okno->vysledek; // 1970 + 72 + 5 - 2
     QCOMPARE(v, 2045);
     okno->Edit_vek->setText(u"x"_s);

@@ -12,6 +12,7 @@ struct Krok
 {
     QString popis;
     bool dopredu = false; // pressed ">>", by a click or by Enter
+    bool provedeno = true; // false: the click the step meant was not made
 };
 
 class Chodec
@@ -26,14 +27,14 @@ public:
             const QList<TVolba *> volby = viditelneVolby(okno);
             if (!volby.isEmpty()) {
                 TVolba *volba = volby[nahoda.bounded(volby.size())];
-                klikni(volba);
-                return {u"click "_s + volba->objectName()};
+                const bool klik = klikni(volba);
+                return {u"click "_s + volba->objectName(), false, klik};
             }
         }
         if (los < 52) {
             if (!okno.tl_dalsi->isVisible()) return {u"nothing (>> hidden)"_s};
-            klikni(okno.tl_dalsi);
-            return {u">>"_s, true};
+            const bool klik = klikni(okno.tl_dalsi);
+            return {u">>"_s, true, klik};
         }
         if (los < 60) {
             // Enter presses ">>" unless another button that can be pressed has the focus.
@@ -45,8 +46,8 @@ public:
             return {u"Enter"_s, stiskne};
         }
         if (los < 67) {
-            if (okno.tl_predchozi->isVisible()) klikni(okno.tl_predchozi);
-            return {u"<<"_s};
+            const bool klik = !okno.tl_predchozi->isVisible() || klikni(okno.tl_predchozi);
+            return {u"<<"_s, false, klik};
         }
         if (los < 84) {
             const char *const texty[] = {"1970",
@@ -158,6 +159,7 @@ void TestProchazka::anyOrderOfActionsKeepsTheQuestionnaireSound()
     Chodec chodec(semeno);
     OdpovidacBoxu odpovidac;
     auto okno = otevriOkno();
+    QVERIFY(okno);
     QStringList cesta; // the last steps, to show how a failure was reached
     int dokoncene = 0, nejdal = 0;
     for (int i = 0; i < 3000; ++i) {
@@ -173,6 +175,7 @@ void TestProchazka::anyOrderOfActionsKeepsTheQuestionnaireSound()
         const auto selhani = [&](const QString &proc) {
             return (proc + u"\n"_s + cesta.join(u"\n"_s)).toLocal8Bit();
         };
+        QVERIFY2(krok.provedeno, selhani(u"the step's click was not made"_s).constData());
         const size_t boxu = odpovidac.boxy.size() - boxuPred;
         // A closed box hands the activation back to the window, as a window manager does.
         if (QApplication::activeWindow() != okno.get()) QVERIFY(aktivuj(okno.get()));
@@ -190,6 +193,7 @@ void TestProchazka::anyOrderOfActionsKeepsTheQuestionnaireSound()
         if (okno->otazka == 21) {
             ++dokoncene;
             okno = otevriOkno();
+            QVERIFY(okno);
         }
     }
     qInfo("%d walks reached the closing screen; the farthest screen: %d", dokoncene, nejdal);

@@ -2,21 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Input a user should not give, given anyway: odd text in the three fields, typed or
 // pasted; clicks and keys coming faster than the handlers run; the window closed on any
-// screen; and pictures that are missing or damaged. Each ends in the program's own message
-// or a plain outcome, and no answer is lost.
+// screen; and a start whose fonts or pictures are missing. Each ends in the program's own
+// message or a plain outcome, and no answer is lost.
 
 #include "app/aplikace.h"
-#include "bajty.h"
 #include "pomocnik.h"
 #include "ui/obraz.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFontInfo>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QWindow>
-#include <QtEndian>
 #include <QtTest/qtestkeyboard.h>
 #include <functional>
 
@@ -162,7 +158,8 @@ class TestVstupy : public QObject
     Q_OBJECT
 private slots:
     // First: the fonts are registered once per process, by the first window.
-    void missingFontsAreReportedByName();
+    void failedStartShowsItsBoxAndEndsWithOne_data();
+    void failedStartShowsItsBoxAndEndsWithOne();
 
     void numberField_data();
     void numberField();
@@ -176,26 +173,56 @@ private slots:
 
     void closingOnAnyScreenEndsTheRunQuietly_data();
     void closingOnAnyScreenEndsTheRunQuietly();
-
-    void damagedBitmapIsReportedByName_data();
-    void damagedBitmapIsReportedByName();
 };
 
-void TestVstupy::missingFontsAreReportedByName()
+void TestVstupy::failedStartShowsItsBoxAndEndsWithOne_data()
 {
+    QTest::addColumn<bool>("pisma"); // the fonts taken away, or the pictures
+    QTest::addColumn<QString>("text");
+    // The fonts first: they are registered once per process, by the first window.
+    QTest::newRow("fonts missing")
+        << true << u"Nelze načíst písmo „:/pisma/TervanaSans-Regular.ttf“."_s;
+    QTest::newRow("pictures missing") << false << u"Nelze načíst obrázek „:/obrazky/Obr.bmp“."_s;
+}
+
+// The program's own start (spustProgram) when the window cannot be built: one error box
+// naming what failed, no window ever shown, and a status that is no success.
+void TestVstupy::failedStartShowsItsBoxAndEndsWithOne()
+{
+    QFETCH(bool, pisma);
+    QFETCH(QString, text);
+    bool oknoUkazano = false;
+    QTimer hlidac; // looks for a window of the program while the box is up
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<THlOkno *>(w) && w->isVisible()) oknoUkazano = true;
+    });
+    hlidac.start(0);
     OdpovidacBoxu odpovidac;
-    Q_CLEANUP_RESOURCE(pisma);
-    const int navrat = spustProgram();
-    Q_INIT_RESOURCE(pisma);
-    QCOMPARE(navrat, 0);
+    int navrat;
+    if (pisma) {
+        Q_CLEANUP_RESOURCE(pisma);
+        navrat = spustProgram();
+        Q_INIT_RESOURCE(pisma);
+    } else {
+        Q_CLEANUP_RESOURCE(obrazky);
+        navrat = spustProgram();
+        Q_INIT_RESOURCE(obrazky);
+    }
+    QCOMPARE(navrat, 1);
     QCOMPARE(odpovidac.boxy.size(), 1u);
+    QCOMPARE(odpovidac.boxy.front().titulek, u"Tervana"_s);
     QCOMPARE(odpovidac.boxy.front().ikona, QMessageBox::Critical);
-    QVERIFY2(odpovidac.boxy.front().text.contains(u":/pisma/"_s),
-             qPrintable(odpovidac.boxy.front().text));
+    QCOMPARE(odpovidac.boxy.front().text, text);
+    QVERIFY(!oknoUkazano);
     QCOMPARE(HlOkno, nullptr);
-    // With the fonts back the next window starts as usual, in its own fonts.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<THlOkno *>(w));
+    // With the resources back the next window starts as usual, in its own fonts.
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     QCOMPARE(QFontInfo(okno->Label4->font()).family(), u"Tervana Garamond"_s);
+    QVERIFY(!okno->Obr->pixmapa().isNull());
 }
 
 void TestVstupy::numberField_data()
@@ -245,7 +272,8 @@ void TestVstupy::numberField()
     QFETCH(QString, vpoli);
     QFETCH(int, hodnota);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     const qint32 pred = okno->vysledek;
     const auto kody = okno->odpovedi;
     if (vlozit) {
@@ -286,7 +314,7 @@ void TestVstupy::numberField()
         QVERIFY(okno->Edit_vek->text().isEmpty());
     }
     // The user goes on from there as if nothing had happened.
-    dojdiNa(*okno, obrazovka + 1);
+    QVERIFY(dojdiNa(*okno, obrazovka + 1));
     QCOMPARE(okno->otazka, obrazovka + 1);
 }
 
@@ -332,6 +360,7 @@ void TestVstupy::namesAreKeptAsTyped()
     const QString ocekavane_krestni = ulozeno_krestni.isEmpty() ? krestni : ulozeno_krestni;
     const QString ocekavane_prijmeni = ulozeno_prijmeni.isEmpty() ? prijmeni : ulozeno_prijmeni;
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     if (vlozit) {
         vloz(okno->Edit_krestni, krestni);
         vloz(okno->Edit_prijmeni, prijmeni);
@@ -354,7 +383,7 @@ void TestVstupy::namesAreKeptAsTyped()
     QCOMPARE(okno->LabelPrijmeni->x() + okno->LabelPrijmeni->width(), 420);
 
     // Kept through the whole run and back on the name screen.
-    dojdiNa(*okno, 21);
+    QVERIFY(dojdiNa(*okno, 21));
     QCOMPARE(okno->LabelKrestni->text(), ocekavane_krestni);
     QCOMPARE(okno->LabelPrijmeni->text(), ocekavane_prijmeni);
 }
@@ -377,6 +406,7 @@ void TestVstupy::nameFieldNeverKeepsHalfACharacter()
     QFETCH(bool, vlozit);
     QFETCH(QString, text);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     if (vlozit)
         vloz(okno->Edit_krestni, text);
     else
@@ -452,7 +482,9 @@ void TestVstupy::queuedInputEndsAsInputTakenOneByOne()
     QFETCH(int, vysledek);
     OdpovidacBoxu odpovidac;
     const auto postupne = otevriOkno();
+    QVERIFY(postupne);
     const auto naraz = otevriOkno();
+    QVERIFY(naraz);
     QVERIFY(aktivuj(postupne.get()));
     ulong cas = 1000;
     for (const Akce &akce : scenar.akce) {
@@ -497,7 +529,7 @@ void TestVstupy::closingOnAnyScreenEndsTheRunQuietly()
     bool zavreno = false;
     QTimer::singleShot(0, [&] {
         if (!HlOkno) return;
-        dojdiNa(*HlOkno, obrazovka);
+        QVERIFY(dojdiNa(*HlOkno, obrazovka));
         const auto zavri = [&] {
             if (krizkem) {
                 // What the window system sends to the window when its close box is clicked.
@@ -525,73 +557,6 @@ void TestVstupy::closingOnAnyScreenEndsTheRunQuietly()
     QCOMPARE(HlOkno, nullptr);
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<THlOkno *>(w) && !qobject_cast<QMessageBox *>(w));
-}
-
-void TestVstupy::damagedBitmapIsReportedByName_data()
-{
-    QTest::addColumn<QByteArray>("obsah");
-    QFile plamen(u":/obrazky/Plamen.bmp"_s);
-    QVERIFY(plamen.open(QIODevice::ReadOnly));
-    const QByteArray bmp = plamen.readAll();
-    const QByteArray dib = bmp.mid(14);
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("text") << QByteArray("Toto není obrázek.\n");
-    QTest::newRow("file header only") << bmp.left(14);
-    QTest::newRow("headers only") << bmp.left(54);
-    QTest::newRow("cut in the pixels") << bmp.left(bmp.size() - 40);
-    QTest::newRow("magic broken") << sPolem(bmp, 0, 'X' | 'X' << 8, 2);
-    QTest::newRow("pixel offset past the end") << sPolem(bmp, 10, 0x7fffffff);
-    QTest::newRow("huge width") << sPolem(bmp, 18, 0x7fffffff);
-    QTest::newRow("zero height") << sPolem(bmp, 22, 0);
-    QTest::newRow("bit count 0") << sPolem(bmp, 28, 0, 2);
-    QTest::newRow("bit count 33") << sPolem(bmp, 28, 33, 2);
-    QTest::newRow("unknown compression") << sPolem(bmp, 30, 77);
-    QTest::newRow("bare DIB header only") << dib.left(40);
-    QTest::newRow("bare DIB cut") << dib.left(dib.size() / 2);
-    QTest::newRow("bare DIB, colour count huge") << sPolem(dib, 32, 0xffffffff);
-    QTest::newRow("bare DIB, 8 bits, no palette") << sPolem(dib.left(40), 14, 8, 2);
-    // Bitmaps the program's reader does not take, though Qt reads most of them.
-    QTest::newRow("information header of 108 bytes") << sPolem(bmp, 14, 108);
-    QTest::newRow("two planes") << sPolem(bmp, 26, 2, 2);
-    QTest::newRow("16 bits") << sPolem(bmp, 28, 16, 2);
-    QFile hrob(u":/obrazky/Obr.bmp"_s);
-    QVERIFY(hrob.open(QIODevice::ReadOnly));
-    QTest::newRow("8 bits, an index past the palette") << sPolem(hrob.readAll(), 46, 200);
-    QTest::newRow("1 bit, an index past the one colour")
-        << sPolem(sPolem(sPolem(bmp, 28, 1, 2), 46, 1), 10, 14 + 40 + 4);
-}
-
-// A bitmap that cannot be read is an error naming the file; a picture widget asked to
-// show it keeps what it showed.
-void TestVstupy::damagedBitmapIsReportedByName()
-{
-    QFETCH(QByteArray, obsah);
-    QTemporaryDir adresar;
-    QVERIFY(adresar.isValid());
-    const QString cesta = adresar.filePath(u"poškozený.bmp"_s);
-    QFile soubor(cesta);
-    QVERIFY(soubor.open(QIODevice::WriteOnly));
-    soubor.write(obsah);
-    soubor.close();
-
-    QString zprava;
-    try {
-        const QImage obraz = nactiBitmapu(cesta);
-        zprava = u"read as a %1x%2 picture"_s.arg(obraz.width()).arg(obraz.height());
-    } catch (const std::runtime_error &chyba) {
-        zprava = QString::fromUtf8(chyba.what());
-    }
-    // Qt's BMP reader would take some of these as pictures: missing pixels come out black,
-    // a colour table or pixel offset past the data is read from wherever it points.
-    QVERIFY2(zprava.contains(cesta), qPrintable(zprava));
-
-    TObrazSKlicem obraz;
-    obraz.setObrazek(u":/obrazky/Plamen.bmp"_s);
-    const QImage pred = obraz.pixmapa().toImage();
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, obraz.setObrazek(cesta));
-    QCOMPARE(obraz.obrazek(), u":/obrazky/Plamen.bmp"_s);
-    QCOMPARE(obraz.pixmapa().toImage(), pred);
-    QCOMPARE(obraz.size(), QSize(9, 21));
 }
 
 QTEST_MAIN(TestVstupy)

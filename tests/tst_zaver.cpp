@@ -63,8 +63,9 @@ private slots:
 void TestZaver::closingScreenShowsOnlyItsOwn()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 20);
-    klikni(okno->rb_ne);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 20));
+    QVERIFY(klikni(okno->rb_ne));
     const QStringList napis = {okno->LabelKrestni->text(), okno->LabelPrijmeni->text(),
                                okno->LabelRoky->text(), okno->LabelText->text(),
                                okno->LabelVek->text()};
@@ -96,12 +97,13 @@ void TestZaver::closingScreenShowsOnlyItsOwn()
 void TestZaver::timerRunsOnlyOnTheClosingScreen()
 {
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     for (int obrazovka = 0; obrazovka <= 20; ++obrazovka) {
-        dojdiNa(*okno, obrazovka);
+        QVERIFY(dojdiNa(*okno, obrazovka));
         QVERIFY(!okno->Casovac->isActive());
         QVERIFY(!okno->Venec->isVisible() && !okno->Kytka->isVisible());
     }
-    dojdiNa(*okno, 21);
+    QVERIFY(dojdiNa(*okno, 21));
     QVERIFY(okno->Casovac->isActive());
     QCOMPARE(okno->Casovac->interval(), 200);
 }
@@ -109,8 +111,9 @@ void TestZaver::timerRunsOnlyOnTheClosingScreen()
 void TestZaver::framesFollowEachOtherFromTheFirstTick()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 20);
-    klikni(okno->rb_ano);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 20));
+    QVERIFY(klikni(okno->rb_ano));
     QElapsedTimer odZacatku; // started before the candle is lit, so it never runs short
     odZacatku.start();
     dalsi(*okno);
@@ -128,7 +131,8 @@ void TestZaver::framesFollowEachOtherFromTheFirstTick()
 void TestZaver::framesKeepTheirOrderPastTheCounterLimit()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 21);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 21));
     okno->Casovac->stop();
     // As if the candle had burnt for years: the counter stands three ticks below its largest
     // value. An unbounded count goes on n, n + 1, ... and each tick shows frame n mod 3.
@@ -143,7 +147,8 @@ void TestZaver::framesKeepTheirOrderPastTheCounterLimit()
 void TestZaver::onlyTheFlamePixelsCoverTheGrave()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 21);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 21));
     okno->Casovac->stop();
     const QRect misto = okno->Plamen->geometry();
     okno->Plamen->hide();
@@ -187,7 +192,8 @@ void TestZaver::eachTickRepaintsTheFlameAloneOverTheGrave()
         QApplication::setPalette(paleta);
     }
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 20);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 20));
     const QRect misto = okno->Plamen->geometry();
     okno->Plamen->hide();
     const QImage podklad = okno->grab(misto).toImage().convertToFormat(QImage::Format_RGB32);
@@ -203,7 +209,7 @@ void TestZaver::eachTickRepaintsTheFlameAloneOverTheGrave()
             return false;
         }
     } malovani;
-    klikni(okno->rb_ano);
+    QVERIFY(klikni(okno->rb_ano));
     dalsi(*okno);
     QTest::qWait(50); // the closing screen painted whole
     for (QWidget *w : okno->findChildren<QWidget *>())
@@ -240,7 +246,8 @@ void TestZaver::eachTickRepaintsTheFlameAloneOverTheGrave()
 void TestZaver::enterPressesNothingButAFocusedKonec()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 21);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 21));
     QVERIFY(QApplication::focusWidget() != okno->tl_konec);
     // Whatever holds the focus now (a button hidden while it had it, as here), no key
     // goes back or on.
@@ -257,7 +264,8 @@ void TestZaver::enterPressesNothingButAFocusedKonec()
 void TestZaver::missingFrameIsReportedAndTheNextTickGoesOn()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 21);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 21));
     okno->Casovac->stop();
     OdpovidacBoxu odpovidac;
     Q_CLEANUP_RESOURCE(obrazky);
@@ -276,9 +284,10 @@ void TestZaver::missingFrameIsReportedAndTheNextTickGoesOn()
 void TestZaver::konecClosesTheWindow()
 {
     const auto okno = otevriOkno();
-    dojdiNa(*okno, 21);
+    QVERIFY(okno);
+    QVERIFY(dojdiNa(*okno, 21));
     QTest::qWait(250); // the flame is running
-    klikni(okno->tl_konec);
+    QVERIFY(klikni(okno->tl_konec));
     QVERIFY(!okno->isVisible());
 }
 

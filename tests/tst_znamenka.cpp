@@ -72,15 +72,16 @@ void TestZnamenka::marksStandWholeAboveTheirCapitals()
     QFETCH(QString, krestni);
     QFETCH(QString, prijmeni);
     const auto okno = otevriOkno();
+    QVERIFY(okno);
     okno->Edit_krestni->setText(krestni);
     okno->Edit_prijmeni->setText(prijmeni);
     dalsi(*okno);
     okno->Edit_vek->setText(u"1970"_s);
     dalsi(*okno);
     if (obrazovka > 2)
-        dojdiNa(*okno, obrazovka);
+        QVERIFY(dojdiNa(*okno, obrazovka));
     else
-        klikni(okno->rb_ano);
+        QVERIFY(klikni(okno->rb_ano));
     const auto *label = najdi<TPopisek>(*okno, popisek.toLatin1().constData());
     const QString text = label->text();
     const QImage okenni = okno->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -3,13 +3,13 @@
 
 #include "ui/barvy.h"
 
-#include "ui/okno.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleHints>
+#include <QWidget>
+#include <utility>
 
 bool tmaveSchema(const QPalette &systemova)
 {
@@ -18,6 +18,14 @@ bool tmaveSchema(const QPalette &systemova)
 #endif
     return systemova.color(QPalette::Button).lightness() <
            systemova.color(QPalette::WindowText).lightness();
+}
+
+void obarviText(QWidget &prvek, QRgb barva)
+{
+    QPalette paleta;
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        paleta.setColor(role, QColor::fromRgb(barva));
+    prvek.setPalette(paleta);
 }
 
 namespace {
@@ -49,12 +57,6 @@ QPalette paletaOkna(const QPalette &systemova)
     return tmaveSchema(standardni) ? svetlaPaleta() : standardni;
 }
 
-void THlOkno::obarvi()
-{
-    // The widgets take the window's colours; those with a fixed text colour keep theirs.
-    setPalette(paletaOkna(QGuiApplication::palette()));
-}
-
 namespace {
 
 // Qt tells the application, not a window with colours of its own, that the desktop's
@@ -62,7 +64,8 @@ namespace {
 class HlidacBarev : public QObject
 {
 public:
-    explicit HlidacBarev(THlOkno *okno) : QObject(okno), okno(okno)
+    HlidacBarev(QObject *vlastnik, std::function<void()> zmena)
+        : QObject(vlastnik), zmena(std::move(zmena))
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -72,22 +75,21 @@ protected:
     {
         if (objekt == QCoreApplication::instance() &&
             udalost->type() == QEvent::ApplicationPaletteChange)
-            okno->obarvi();
+            zmena();
         return false;
     }
 
 private:
-    THlOkno *const okno;
+    const std::function<void()> zmena;
 };
 
 } // namespace
 
-void THlOkno::sledujBarvy()
+void sledujBarvyPlochy(QObject *vlastnik, const std::function<void()> &zmena)
 {
-    obarvi();
-    new HlidacBarev(this);
+    new HlidacBarev(vlastnik, zmena);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
-            &THlOkno::obarvi);
+    QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, vlastnik,
+                     zmena);
 #endif
 }

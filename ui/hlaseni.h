@@ -5,6 +5,8 @@
 // The program's message boxes, built in one place: the input error box and the box of an
 // exception that escaped.
 
+#include "ui/zpravy.h"
+
 #include <QString>
 #include <exception>
 #include <stdexcept>
@@ -27,6 +29,6 @@ template <typename Obsluha> void hlidejVyjimky(QWidget *okno, Obsluha &&obsluha)
     } catch (const std::exception &chyba) {
         ukazVyjimku(okno, chyba);
     } catch (...) {
-        ukazVyjimku(okno, std::runtime_error("Neznámá chyba."));
+        ukazVyjimku(okno, std::runtime_error(zprava::neznamaChyba));
     }
 }

@@ -3,12 +3,10 @@
 
 #include "ui/meritko.h"
 
-#include "ui/okno.h"
-#include "ui/volba.h"
-
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QWidget>
 #include <cmath>
 #include <vector>
 
@@ -80,9 +78,6 @@ QImage prevzorkuj(const QImage &obraz, qreal pomer, QPointF poloha, QPoint *zaca
     return vysledek;
 }
 
-// With Qt's high-DPI scaling switched off, a desktop's 144 dpi leaves the window and its pixel
-// fonts as they are but makes the style draw the options' circles half as large again, until
-// they are clipped and touch: they keep the size they have at 96 dpi.
 namespace {
 
 // The options' circles at their size at 96 dpi: where Qt's scaling is off and the desktop
@@ -103,11 +98,9 @@ public:
 
 } // namespace
 
-void THlOkno::srovnejVolby()
+QStyle *stylVolebPri96Dpi(QObject *vlastnik)
 {
-    if (logicalDpiY() == 96) return;
     auto *styl = new StylVoleb(QStyleFactory::create(QApplication::style()->name()));
-    styl->setParent(this);
-    for (TVolba *volba : volby())
-        volba->setStyle(styl);
+    styl->setParent(vlastnik);
+    return styl;
 }

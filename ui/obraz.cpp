@@ -4,23 +4,25 @@
 #include "ui/obraz.h"
 
 #include "ui/meritko.h"
+#include "ui/zpravy.h"
 
 #include <QAccessibleWidget>
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 
 namespace {
 
 [[noreturn]] void nelzeNacist(const QString &nazev)
 {
-    throw std::runtime_error(QStringLiteral("Nelze načíst obrázek „%1“.").arg(nazev).toStdString());
+    throw std::runtime_error(
+        QString::fromUtf8(zprava::nelzeNacistObrazek).arg(nazev).toStdString());
 }
 
 constexpr int hlavickaSouboru = 14, hlavickaInfo = 40;
@@ -33,22 +35,14 @@ template <typename T> T precti(const QByteArray &data, qsizetype kde)
     return qFromLittleEndian<T>(data.constData() + kde);
 }
 
-// Where the parts of a whole bitmap lie in its bytes, and what its header says of them.
-struct Bitmapa
+// Whether a bitmap is whole: with its 14-byte file header (`info` 14, the pixels where the
+// header points) or bare (`info` 0, the pixels right after its colour table), uncompressed,
+// with the plain 40-byte information header, and with its colour table and every row inside
+// the data. Qt's reader would take a bitmap cut short, or whose offsets point past its data,
+// and draw what is missing black or read it from wherever it points.
+bool jeCela(const QByteArray &data, qsizetype info)
 {
-    qsizetype info, paleta, pixely;
-    int sirka, vyska, bitu, barev;
-    bool shoraDolu; // rows stored from the top, as a negative height says
-};
-
-// A bitmap with its 14-byte file header (`info` 14, the pixels where the header points) or a
-// bare device-independent bitmap (`info` 0, the pixels right after its colour table). The
-// program's pictures are whole, uncompressed bitmaps with the plain 40-byte information
-// header; one cut short, or whose offsets point past its data, is damage, and so is any
-// other kind, which the reader below would not draw as Qt's reader does.
-std::optional<Bitmapa> celaBitmapa(const QByteArray &data, qsizetype info)
-{
-    if (data.size() < info + hlavickaInfo) return std::nullopt;
+    if (data.size() < info + hlavickaInfo) return false;
     const quint32 velikostInfo = precti<quint32>(data, info);
     const qint32 sirka = precti<qint32>(data, info + 4);
     const qint32 vyska = precti<qint32>(data, info + 8);
@@ -58,109 +52,68 @@ std::optional<Bitmapa> celaBitmapa(const QByteArray &data, qsizetype info)
     const quint32 barevUvedeno = precti<quint32>(data, info + 32);
     if (velikostInfo != hlavickaInfo || sirka <= 0 || vyska == 0 ||
         vyska == std::numeric_limits<qint32>::min() || rovin != 1 || komprese != 0)
-        return std::nullopt;
-    if (bitu != 1 && bitu != 4 && bitu != 8 && bitu != 24 && bitu != 32) return std::nullopt;
+        return false;
+    if (bitu != 1 && bitu != 4 && bitu != 8 && bitu != 24 && bitu != 32) return false;
     // Deeper bitmaps may carry a colour table too, which a bare one's pixels follow.
     const quint64 barev = bitu > 8 ? 0 : barevUvedeno == 0 ? 1u << bitu : barevUvedeno;
     const quint64 tabulka = bitu > 8 ? barevUvedeno : barev;
-    if (tabulka > 256) return std::nullopt;
+    if (tabulka > 256) return false;
     const quint64 paleta = info + hlavickaInfo;
     const quint64 pixely =
         info == 0 ? paleta + 4 * tabulka : precti<quint32>(data, hlavickaSouboru - 4);
     const quint64 radek = (quint64(sirka) * bitu + 31) / 32 * 4;
-    if (pixely < paleta + 4 * barev || pixely + radek * qAbs(qint64(vyska)) > quint64(data.size()))
-        return std::nullopt;
-    return Bitmapa{qsizetype(info),          qsizetype(paleta), qsizetype(pixely), int(sirka),
-                   int(qAbs(qint64(vyska))), int(bitu),         int(barev),        vyska < 0};
+    return pixely >= paleta + 4 * barev &&
+           pixely + radek * qAbs(qint64(vyska)) <= quint64(data.size());
 }
 
-// The image Qt's BMP reader makes of a whole bitmap, built straight over its rows: asking
-// Qt's reader for it makes Qt look through every image-format plugin first, which costs more
-// than the pictures themselves. A colour index past the bitmap's palette is damage too.
-QImage obrazBitmapy(const QByteArray &data, const Bitmapa &b)
+// The picture of a whole bitmap through Qt's built-in BMP reader, named, so that Qt looks
+// through no image-format plugin; a colour index past the bitmap's palette is damage too.
+QImage obrazBitmapy(QByteArray data, bool hola)
 {
-    const QImage::Format format = b.bitu == 1   ? QImage::Format_Mono
-                                  : b.bitu <= 8 ? QImage::Format_Indexed8
-                                                : QImage::Format_RGB32;
-    QImage obraz(b.sirka, b.vyska, format);
-    if (obraz.isNull()) return {};
-    obraz.setDotsPerMeterX(precti<qint32>(data, b.info + 24));
-    obraz.setDotsPerMeterY(precti<qint32>(data, b.info + 28));
-    if (b.bitu <= 8) {
-        QList<QRgb> barvy(b.barev);
-        for (int i = 0; i < b.barev; ++i) {
-            const auto *bgr = reinterpret_cast<const uchar *>(data.constData()) + b.paleta + 4 * i;
-            barvy[i] = qRgb(bgr[2], bgr[1], bgr[0]);
-        }
-        obraz.setColorTable(barvy);
-    }
-    const bool celaPaleta = b.bitu > 8 || b.barev == 1 << b.bitu;
-    const qsizetype radek = (qsizetype(b.sirka) * b.bitu + 31) / 32 * 4;
-    for (int y = 0; y < b.vyska; ++y) {
-        const auto *z = reinterpret_cast<const uchar *>(data.constData()) + b.pixely +
-                        radek * (b.shoraDolu ? y : b.vyska - 1 - y);
-        uchar *kam = obraz.scanLine(y);
-        switch (b.bitu) {
-        case 1:
-            std::memcpy(kam, z, (b.sirka + 7) / 8);
-            if (!celaPaleta)
-                for (int x = 0; x < b.sirka; ++x)
-                    if ((z[x / 8] >> (7 - x % 8) & 1) >= b.barev) return {};
-            break;
-        case 4:
-            for (int x = 0; x < b.sirka; ++x)
-                kam[x] = x % 2 == 0 ? z[x / 2] >> 4 : z[x / 2] & 15;
-            break;
-        case 8:
-            std::memcpy(kam, z, b.sirka);
-            break;
-        default: {
-            // blue, green, red, and in 32-bit rows one unused byte
-            auto *rgb = reinterpret_cast<QRgb *>(kam);
-            const int bajtu = b.bitu / 8;
-            for (int x = 0; x < b.sirka; ++x, z += bajtu)
-                rgb[x] = qRgb(z[2], z[1], z[0]);
-        }
-        }
-        if (b.bitu != 1 && !celaPaleta &&
-            std::any_of(kam, kam + b.sirka, [&](uchar i) { return i >= b.barev; }))
-            return {};
-    }
+    QBuffer zdroj(&data);
+    zdroj.open(QIODevice::ReadOnly);
+    QImageReader ctenar(&zdroj, hola ? "dib" : "bmp");
+    ctenar.setAutoDetectImageFormat(false);
+    QImage obraz = ctenar.read();
+    if (obraz.colorCount() > 0 && obraz.colorCount() < 1 << obraz.depth())
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                if (obraz.pixelIndex(x, y) >= obraz.colorCount()) return {};
     return obraz;
 }
 
-// The one picture of an icon file: a bare bitmap twice its height, the colour rows and then
-// the 1-bit AND mask, whose set bits are transparent. Qt's reader would go through the
-// image-format plugins for it as for the pictures. A 32-bit icon's fourth bytes are its
-// alpha, which the bitmap reader leaves out, so it is not taken.
-QImage obrazIkony(const QByteArray &data)
+// Whether an icon file is the kind the program ships: one picture, an uncompressed bitmap
+// without alpha (a 32-bit one's fourth bytes would be its alpha), twice its height (the colour
+// rows, then the 1-bit AND mask), whole, and of the width and height its directory gives (0
+// stands for 256). Qt's icon reader would draw a compressed or cut bitmap from whatever it
+// finds.
+bool jeCelaIkona(const QByteArray &data)
 {
     constexpr int adresar = 6 + 16;
     if (data.size() < adresar || precti<quint16>(data, 0) != 0 || precti<quint16>(data, 2) != 1 ||
         precti<quint16>(data, 4) != 1)
-        return {};
+        return false;
     const quint64 velikost = precti<quint32>(data, 14), posun = precti<quint32>(data, 18);
-    if (posun < adresar || posun + velikost > quint64(data.size())) return {};
+    if (posun < adresar || posun + velikost > quint64(data.size())) return false;
     QByteArray dib = data.mid(qsizetype(posun), qsizetype(velikost));
-    if (dib.size() < hlavickaInfo) return {};
-    const qint32 obeVysky = precti<qint32>(dib, 8);
-    if (obeVysky <= 0 || obeVysky % 2 != 0) return {};
-    qToLittleEndian<qint32>(obeVysky / 2, dib.data() + 8);
-    const std::optional<Bitmapa> b = celaBitmapa(dib, 0);
-    if (!b || b->bitu == 32) return {};
-    const qsizetype radekMasky = (qsizetype(b->sirka) + 31) / 32 * 4;
-    const qsizetype maska = b->pixely + (qsizetype(b->sirka) * b->bitu + 31) / 32 * 4 * b->vyska;
-    if (maska + radekMasky * b->vyska > dib.size()) return {};
-    QImage obraz = obrazBitmapy(dib, *b).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (obraz.isNull()) return {};
-    for (int y = 0; y < b->vyska; ++y) {
-        const auto *bity = reinterpret_cast<const uchar *>(dib.constData()) + maska +
-                           radekMasky * (b->vyska - 1 - y);
-        auto *radek = reinterpret_cast<QRgb *>(obraz.scanLine(y));
-        for (int x = 0; x < b->sirka; ++x)
-            if (bity[x / 8] >> (7 - x % 8) & 1) radek[x] = 0;
-    }
-    return obraz;
+    if (dib.size() < hlavickaInfo) return false;
+    const qint32 sirka = precti<qint32>(dib, 4), obeVysky = precti<qint32>(dib, 8);
+    const quint16 bitu = precti<quint16>(dib, 14);
+    const auto zAdresare = [&](int kde) {
+        const int rozmer = quint8(data[6 + kde]);
+        return rozmer == 0 ? 256 : rozmer;
+    };
+    if (obeVysky <= 0 || obeVysky % 2 != 0 || sirka != zAdresare(0) ||
+        obeVysky / 2 != zAdresare(1) || bitu == 32)
+        return false;
+    const int vyska = obeVysky / 2;
+    qToLittleEndian<qint32>(vyska, dib.data() + 8);
+    if (!jeCela(dib, 0)) return false;
+    const quint32 barevUvedeno = precti<quint32>(dib, 32);
+    const qsizetype barev = bitu > 8 ? barevUvedeno : barevUvedeno ? barevUvedeno : 1 << bitu;
+    const qsizetype maska =
+        hlavickaInfo + 4 * barev + (qsizetype(sirka) * bitu + 31) / 32 * 4 * vyska;
+    return maska + (qsizetype(sirka) + 31) / 32 * 4 * vyska <= dib.size();
 }
 
 // A screen reader announces a picture as a picture, by its accessible name.
@@ -178,11 +131,10 @@ QImage nactiBitmapu(const QString &nazev)
     QFile soubor(nazev);
     if (!soubor.open(QIODevice::ReadOnly)) nelzeNacist(nazev);
     const QByteArray data = soubor.readAll();
-    const bool holaDib = data.size() >= hlavickaInfo && precti<quint32>(data, 0) == hlavickaInfo;
-    if (!holaDib && !data.startsWith("BM")) nelzeNacist(nazev);
-    const std::optional<Bitmapa> bitmapa = celaBitmapa(data, holaDib ? 0 : hlavickaSouboru);
-    if (!bitmapa) nelzeNacist(nazev);
-    QImage obraz = obrazBitmapy(data, *bitmapa);
+    const bool hola = data.size() >= hlavickaInfo && precti<quint32>(data, 0) == hlavickaInfo;
+    if (!hola && !data.startsWith("BM")) nelzeNacist(nazev);
+    if (!jeCela(data, hola ? 0 : hlavickaSouboru)) nelzeNacist(nazev);
+    QImage obraz = obrazBitmapy(data, hola);
     if (obraz.isNull()) nelzeNacist(nazev);
     return obraz;
 }
@@ -191,7 +143,13 @@ QImage nactiIkonu(const QString &nazev)
 {
     QFile soubor(nazev);
     if (!soubor.open(QIODevice::ReadOnly)) return {};
-    return obrazIkony(soubor.readAll());
+    QByteArray data = soubor.readAll();
+    if (!jeCelaIkona(data)) return {};
+    QBuffer zdroj(&data);
+    zdroj.open(QIODevice::ReadOnly);
+    QImageReader ctenar(&zdroj, "ico");
+    ctenar.setAutoDetectImageFormat(false);
+    return ctenar.read();
 }
 
 TObrazSKlicem::TObrazSKlicem(QWidget *rodic) : QWidget(rodic)

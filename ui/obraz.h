@@ -48,6 +48,6 @@ private:
 // starts with its 40-byte information header; throws std::runtime_error naming it.
 [[nodiscard]] QImage nactiBitmapu(const QString &nazev);
 
-// Reads the one picture of a Windows icon file holding a single bitmap; an unreadable icon
-// gives a null image, and a window shown with it simply has no icon.
+// Reads a Windows icon file of one bitmap with Qt's icon reader; a damaged icon gives a null
+// image, and a window shown with it simply has no icon.
 [[nodiscard]] QImage nactiIkonu(const QString &nazev);

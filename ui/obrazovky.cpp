@@ -57,8 +57,8 @@ void THlOkno::ZobrazOtazku()
         break;
     case obrazovka::rokNarozeni:
         rok_text = QString::number(QDate::currentDate().year());
-        LabelOtazka->setText(QStringLiteral("1. Zadejte rok narození (1850 až ") + rok_text +
-                             QStringLiteral(")"));
+        LabelOtazka->setText(QStringLiteral("1. Zadejte rok narození (%1 až %2)")
+                                 .arg(QString::number(nejstarsiRokNarozeni), rok_text));
         Panel1->hide();
         PanelRadio1->hide();
         PanelEdit->show();

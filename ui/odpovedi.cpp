@@ -43,13 +43,13 @@ void THlOkno::ZapisOdpoved()
 
 void THlOkno::NactiCislo(int druh)
 {
-    const char *const zprava = druh == druhCisla::rokNarozeni ? "Nesprávně zadaný rok narození."
-                                                              : "Nesprávně zadaná nadváha.";
+    const char *const chyba =
+        druh == druhCisla::rokNarozeni ? zprava::spatnyRokNarozeni : zprava::spatnaNadvaha;
     qint32 hodnota;
     try {
         hodnota = prevedNaCislo(Edit_vek->text());
     } catch (const ChybaPrevodu &) {
-        OhlasChybu(zprava);
+        OhlasChybu(chyba);
         ZobrazOtazku();
         return;
     }
@@ -59,7 +59,7 @@ void THlOkno::NactiCislo(int druh)
         vysledek = rok_narozeni = hodnota;
         prubezny = rok_narozeni;
         if (!jePlatnyRokNarozeni(hodnota, prevedNaCislo(rok_text))) {
-            OhlasChybu(zprava);
+            OhlasChybu(chyba);
             Edit_vek->setText(QString());
             Edit_vek->vezmiFokus();
         }
@@ -67,7 +67,7 @@ void THlOkno::NactiCislo(int druh)
         nadvaha = hodnota;
         if (!jePlatnaNadvaha(nadvaha)) {
             nadvaha = 0;
-            OhlasChybu(zprava);
+            OhlasChybu(chyba);
             // The index now names screen 4: its answer comes out of the committed result
             // here and goes back in when ">>" records screen 4, so nothing changes.
             VratOdpoved();

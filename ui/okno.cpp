@@ -3,7 +3,9 @@
 
 #include "ui/okno.h"
 
+#include "ui/barvy.h"
 #include "ui/hlaseni.h"
+#include "ui/meritko.h"
 #include "ui/obraz.h"
 #include "ui/pisma.h"
 #include "ui/pole.h"
@@ -88,6 +90,26 @@ THlOkno::THlOkno(QWidget *vlastnik)
     sledujBarvy();
     srovnejVolby();
     zapniPristupnost();
+}
+
+void THlOkno::obarvi()
+{
+    // The widgets take the window's colours; those with a fixed text colour keep theirs.
+    setPalette(paletaOkna(QGuiApplication::palette()));
+}
+
+void THlOkno::sledujBarvy()
+{
+    obarvi();
+    sledujBarvyPlochy(this, [this] { obarvi(); });
+}
+
+void THlOkno::srovnejVolby()
+{
+    if (logicalDpiY() == 96) return;
+    QStyle *styl = stylVolebPri96Dpi(this);
+    for (TVolba *volba : volby())
+        volba->setStyle(styl);
 }
 
 THlOkno::~THlOkno()

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "questionnaire/dotaznik.h"
+#include "ui/zpravy.h"
+
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -21,9 +24,9 @@ class THlOkno;
 // The program's one window: the questionnaire on the left, the grave on the right. It is
 // also the owner of the whole questionnaire state, and asks the questionnaire's rules
 // (questionnaire/dotaznik.h) for each screen's kind and each answer's years. Its methods
-// live in the file of what they do: obrazovky.cpp the screens, odpovedi.cpp recording and
-// taking back, navigace.cpp forward and back, nahrobek.cpp the inscription, zaver.cpp the
-// closing screen.
+// live in the file of what they do: okno.cpp building, showing and colouring the window and
+// its keyboard focus, obrazovky.cpp the screens, odpovedi.cpp recording and taking back,
+// navigace.cpp forward and back, nahrobek.cpp the inscription, zaver.cpp the closing screen.
 class THlOkno : public QWidget
 {
     Q_OBJECT
@@ -78,9 +81,9 @@ public:
     bool muz = false;
     QString krestni;
     QString prijmeni;
-    std::array<quint8, 22> odpovedi{};
+    std::array<quint8, obrazovka::pocet> odpovedi{};
     qint32 sirka_prijmeni = 0;
-    const char *vyzva = "Vyberte odpověď.";
+    const char *vyzva = zprava::vyberteOdpoved;
 
     // The six options in the order they are asked and unchecked.
     [[nodiscard]] std::array<TVolba *, 6> volby() const

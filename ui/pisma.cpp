@@ -3,9 +3,11 @@
 
 #include "ui/pisma.h"
 
+#include "ui/barvy.h"
+#include "ui/zpravy.h"
+
 #include <QByteArray>
 #include <QFontDatabase>
-#include <QPalette>
 #include <QResource>
 #include <QString>
 #include <QWidget>
@@ -33,7 +35,9 @@ void zaregistrujPisma()
                                           zdroj.size())
                 : zdroj.uncompressedData();
         if (!zdroj.isValid() || QFontDatabase::addApplicationFontFromData(data) < 0)
-            throw std::runtime_error(std::string("Nelze načíst písmo „") + soubor + "“.");
+            throw std::runtime_error(QString::fromUtf8(zprava::nelzeNacistPismo)
+                                         .arg(QLatin1String(soubor))
+                                         .toStdString());
     }
     hotovo = true;
 }
@@ -41,7 +45,10 @@ void zaregistrujPisma()
 namespace {
 
 constexpr const char *sans = "Tervana Sans";
-constexpr QRgb purpurova = 0x800080, namornicka = 0x000080, kastanova = 0x800000, seda = 0x808080;
+using namespace barvaTextu;
+// The closing screen's headline, "Život je boj", in the question label's font: 14 points at
+// 96 dpi.
+constexpr int nadpisZaveruPixelu = 19;
 
 // Heights in pixels, so that a desktop's logical DPI changes nothing. A widget without a
 // colour keeps the window's text colour, and with it the desktop's colour scheme.
@@ -99,16 +106,16 @@ void nastavPisma(QWidget &okno)
 {
     for (const PismoPrvku &p : pisma) {
         auto *prvek = okno.findChild<QWidget *>(QString::fromLatin1(p.prvek));
-        if (!prvek) throw std::runtime_error(std::string("Okno nemá prvek ") + p.prvek + ".");
+        if (!prvek)
+            throw std::runtime_error(
+                QString::fromUtf8(zprava::oknoNemaPrvek).arg(QLatin1String(p.prvek)).toStdString());
         prvek->setFont(pismo(p.rodina, p.pixelu, p.tucne));
-        if (p.barva) {
-            // The roles a widget's text is drawn in (an option's dot too, in Text); only
-            // these are the widget's own, so a later change of the window's palette
-            // reaches every other role.
-            QPalette paleta;
-            for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-                paleta.setColor(role, QColor::fromRgb(*p.barva));
-            prvek->setPalette(paleta);
-        }
+        if (p.barva) obarviText(*prvek, *p.barva);
     }
+}
+
+QFont pismoNadpisuZaveru(QFont pismoOtazky)
+{
+    pismoOtazky.setPixelSize(nadpisZaveruPixelu);
+    return pismoOtazky;
 }

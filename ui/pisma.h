@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QFont>
+
 class QWidget;
 
 // Registers the fonts bundled with the program, once per process, so that the window
@@ -17,3 +19,6 @@ void nastavPismoOkna(QWidget &okno);
 // Gives the window's widgets their fonts and their fixed text colours, once, after the
 // form is built; throws std::runtime_error naming a widget the form lacks.
 void nastavPisma(QWidget &okno);
+
+// The closing screen's headline: the question label's font `pismoOtazky` at its own height.
+[[nodiscard]] QFont pismoNadpisuZaveru(QFont pismoOtazky);

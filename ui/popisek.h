@@ -3,9 +3,7 @@
 
 #pragma once
 
-#include <QHash>
 #include <QLabel>
-#include <QStaticText>
 
 // A label that sizes itself to its text, keeping its left edge, after every change of
 // text or font (the window gives the labels their fonts after the form has built them); one
@@ -31,19 +29,7 @@ public:
 
 protected:
     void changeEvent(QEvent *udalost) override;
-    bool event(QEvent *udalost) override;
-    void paintEvent(QPaintEvent *udalost) override;
 
 private:
-    struct Rozmery
-    {
-        QSize velikost;
-        int nadhlavi;
-        QStaticText napis; // laid out at its first paint, and kept
-    };
-    // Measuring and drawing lay the text out anew each time; an inscription label shows the
-    // same few texts again and again as the options are tried, so each label keeps them.
-    const Rozmery &rozmery(const QString &text) const;
     void prizpusob();
-    mutable QHash<QString, Rozmery> zmereno;
 };

@@ -151,15 +151,6 @@ void TVolba::keyPressEvent(QKeyEvent *udalost)
     if (!cil->isChecked()) cil->click();
 }
 
-// Qt paints a pressed option at once, before the release that checks it has come; the
-// pressed look waits for the window's next frame with the rest of the click.
-void TVolba::mousePressEvent(QMouseEvent *udalost)
-{
-    setUpdatesEnabled(false);
-    QRadioButton::mousePressEvent(udalost);
-    setUpdatesEnabled(true); // and asks for that frame
-}
-
 bool TVolba::hitButton(const QPoint &bod) const
 {
     return rect().contains(bod);

@@ -31,7 +31,6 @@ signals:
 protected:
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent *udalost) override;
-    void mousePressEvent(QMouseEvent *udalost) override;
     [[nodiscard]] bool hitButton(const QPoint &bod) const override;
 
 private:

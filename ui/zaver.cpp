@@ -4,10 +4,10 @@
 
 #include "ui/obraz.h"
 #include "ui/okno.h"
+#include "ui/pisma.h"
 #include "ui/pole.h"
 #include "ui/popisek.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -33,9 +33,7 @@ QTimer *THlOkno::vytvorCasovac()
 
 void THlOkno::ZobrazZaver()
 {
-    QFont nadpis = LabelOtazka->font();
-    nadpis.setPixelSize(19); // 14 points at 96 dpi
-    LabelOtazka->setFont(nadpis);
+    LabelOtazka->setFont(pismoNadpisuZaveru(LabelOtazka->font()));
     LabelOtazka->setText(QStringLiteral("         Život je boj"));
     PanelRadio1->hide();
     PanelEdit->hide();

@@ -5,17 +5,18 @@
 # dpkg -x into a fresh root, its files and dependencies checked, and the unpacked program
 # started in a private X server and closed as a window manager closes it.
 #
-#   over_balicek.sh CPACK CPACK_CONFIG APP_ID ZAVRI_OKNO
+#   over_balicek.sh CPACK CPACK_CONFIG APP_ID ZAVRI_OKNO SOURCE_DIR
 set -euo pipefail
 
-if (($# != 4)); then
-    echo "usage: $0 CPACK CPACK_CONFIG APP_ID ZAVRI_OKNO" >&2
+if (($# != 5)); then
+    echo "usage: $0 CPACK CPACK_CONFIG APP_ID ZAVRI_OKNO SOURCE_DIR" >&2
     exit 2
 fi
 CPACK=$1
 KONFIGURACE=$2
 ID=$3
 ZAVRI_OKNO=$4
+ZDROJE=$5
 # shellcheck source=tests/program/sezeni_x.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../program/sezeni_x.sh"
 # shellcheck source=tests/balicek/appstream.sh
@@ -58,6 +59,9 @@ dpkg-checkbuilddeps -d "$ZAVISLOSTI" /dev/null || chyba "Depends not met here: $
 dpkg -x "$BALIK" "$KOREN"
 ocekavane=(
     usr/bin/tervana
+    usr/share/doc/tervana/copyright
+    usr/share/doc/tervana/changelog.gz
+    usr/share/man/man6/tervana.6.gz
     "usr/share/applications/$ID.desktop"
     "usr/share/metainfo/$ID.metainfo.xml"
 )
@@ -68,6 +72,51 @@ skutecne=$(cd "$KOREN" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C 
 ocekavane=$(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort)
 [[ $skutecne == "$ocekavane" ]] ||
     chyba "the package holds"$'\n'"$skutecne"$'\n'"instead of"$'\n'"$ocekavane"
+
+# The copyright file in Debian's machine-readable format: the program's licence for every
+# file, each licence a Files paragraph names spelled out in a paragraph of its own, and the
+# fonts' copyright holders as their .license files beside them name them.
+COPYRIGHT=$KOREN/usr/share/doc/tervana/copyright
+[[ $(head -n 1 "$COPYRIGHT") == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    chyba "the copyright file is not in the machine-readable format: $(head -n 1 "$COPYRIGHT")"
+# One line per paragraph of files: "FILES<TAB>LICENCE"; one per paragraph of a licence alone.
+odstavce=$(awk -v RS= -F '\n' '{
+        soubory = ""; licence = ""; text = 0
+        for (i = 1; i <= NF; i++) {
+            if ($i ~ /^Files:/) { soubory = substr($i, 8); pole = "f" }
+            else if ($i ~ /^License:/) { licence = substr($i, 10); pole = "l" }
+            else if ($i ~ /^[^ ]/) pole = ""
+            else if (pole == "f") soubory = soubory " " substr($i, 2)
+            else if (pole == "l") text++
+        }
+        if (soubory != "") print "F", soubory "\t" licence
+        else if (licence != "" && text > 0) print "L", licence
+    }' "$COPYRIGHT")
+grep -qxF $'F *\tGPL-3+' <<<"$odstavce" || chyba "the copyright file gives no GPL-3+ to Files: *"
+while read -r nazev; do
+    grep -qxF "L $nazev" <<<"$odstavce" || chyba "the copyright file names $nazev without its text"
+done < <(sed -n 's/^F .*\t//p' <<<"$odstavce" | sed 's/ or /\n/g; s/ and /\n/g' | sort -u)
+for pismo in "$ZDROJE"/resources/pisma/*.[ot]tf; do
+    grep -qE "^F (.* )?resources/pisma/${pismo##*/}( .*)?"$'\t'".*OFL-1\.1" <<<"$odstavce" ||
+        chyba "the copyright file gives ${pismo##*/} no paragraph under the OFL"
+    while read -r drzitel; do
+        grep -qF -- "$drzitel" "$COPYRIGHT" || chyba "the copyright file lacks \"$drzitel\" of ${pismo##*/}"
+    done < <(sed -n 's/^SPDX-FileCopyrightText: //p' "$pismo.license")
+done
+# The changelog as Debian keeps it: gzip -9n (no name, no time stamp), of this version.
+CHANGELOG=$KOREN/usr/share/doc/tervana/changelog.gz
+gzip -t "$CHANGELOG" || chyba "changelog.gz is no gzip file"
+[[ $(od -An -tx1 -j3 -N5 "$CHANGELOG" | tr -d ' ') == 0000000000 ]] ||
+    chyba "changelog.gz keeps a file name or a time stamp"
+verze=$(zcat "$CHANGELOG" | dpkg-parsechangelog -l - -S Version)
+[[ $verze == "$(pole Version)" ]] || chyba "the changelog's version $verze is not the package's $(pole Version)"
+
+# The manual page: not a warning from groff, which man runs.
+MAN=$KOREN/usr/share/man/man6/tervana.6.gz
+vystup=$(zcat "$MAN" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1) && [[ -z $vystup ]] ||
+    chyba "groff on tervana.6.gz: $vystup"
+[[ $(od -An -tx1 -j3 -N5 "$MAN" | tr -d ' ') == 0000000000 ]] ||
+    chyba "tervana.6.gz keeps a file name or a time stamp"
 
 PROGRAM=$KOREN/usr/bin/tervana
 [[ -x $PROGRAM && $(file -b "$PROGRAM") == ELF* ]] || chyba "usr/bin/tervana is no executable"

@@ -8,7 +8,9 @@
 #   bez_displeje.sh PROGRAM
 #
 #   no display at all     DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset
-#   a display nobody has  DISPLAY names an X display that no server serves
+#   a display nobody has  DISPLAY names an X display that no server serves, under a UTF-8
+#                         locale and under LANG=C (a fresh container's), where Qt 6.8 first
+#                         warns that the locale is not UTF-8
 set -euo pipefail
 
 if (($# != 1)); then
@@ -39,13 +41,17 @@ volny_displej()
     chyba "no free X display number"
 }
 
-# spust CASE EXPECTED-WORDS [VAR=VALUE...]
+# spust CASE EXPECTED-WORDS [VAR=VALUE...]   (the locale is C.UTF-8 unless LC_ALL= is given)
 spust()
 {
-    local pripad=$1 cekane=$2 kod=0 radku
+    local pripad=$1 cekane=$2 kod=0 radku promenna
+    local -a bez=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY -u LANG)
     shift 2
+    for promenna in $(compgen -e); do
+        [[ $promenna != LC_* ]] || bez+=(-u "$promenna")
+    done
     rm -f core core.*
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY LC_ALL=C.UTF-8 \
+    env "${bez[@]}" LC_ALL=C.UTF-8 \
         XDG_RUNTIME_DIR="$PRACE/runtime" "$@" timeout -s KILL 60 "$PROGRAM" \
         </dev/null >"$PRACE/vystup" 2>"$PRACE/chyby" || kod=$?
     ((kod != 0)) || chyba "$pripad: the program reported success (0) without opening a window"
@@ -59,3 +65,5 @@ spust()
 
 spust "no display" "no display"
 spust "a display nobody has" "could not connect to display" DISPLAY="$(volny_displej)"
+spust "a display nobody has, LANG=C" "could not connect to display" \
+    DISPLAY="$(volny_displej)" LC_ALL= LANG=C

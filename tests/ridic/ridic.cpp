@@ -21,20 +21,26 @@ std::unique_ptr<THlOkno> otevriOkno()
 {
     auto okno = std::make_unique<THlOkno>();
     okno->show();
-    if (!QTest::qWaitForWindowExposed(okno.get())) qFatal("the window was not exposed");
+    if (!QTest::qWaitForWindowExposed(okno.get())) {
+        qWarning("the window was not exposed");
+        return nullptr;
+    }
     if (!aktivuj(okno.get())) qWarning("the window did not become active");
     return okno;
 }
 
-void klikni(QWidget *w)
+bool klikni(QWidget *w)
 {
-    if (!w || !w->isVisible())
-        qFatal("click on a widget that cannot be seen: %s",
-               w ? qPrintable(w->objectName()) : "none");
+    if (!w || !w->isVisible()) {
+        qWarning("click on a widget that cannot be seen: %s",
+                 w ? qPrintable(w->objectName()) : "none");
+        return false;
+    }
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    return true;
 }
 
-void dojdiNa(THlOkno &okno, int cil, int nadvaha)
+bool dojdiNa(THlOkno &okno, int cil, int nadvaha)
 {
     while (okno.otazka < cil) {
         switch (okno.otazka) {
@@ -49,11 +55,14 @@ void dojdiNa(THlOkno &okno, int cil, int nadvaha)
             okno.Edit_vek->setText(QString::number(nadvaha));
             break;
         default:
-            klikni(okno.moznost(0));
+            if (!klikni(okno.moznost(0))) return false;
             break;
         }
         const int pred = okno.otazka;
-        klikni(okno.tl_dalsi);
-        if (okno.otazka != pred + 1) qFatal("could not step on from screen %d", pred);
+        if (!klikni(okno.tl_dalsi) || okno.otazka != pred + 1) {
+            qWarning("could not step on from screen %d", pred);
+            return false;
+        }
     }
+    return true;
 }

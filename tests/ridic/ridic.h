@@ -16,13 +16,15 @@
 // Asks the platform to activate the window, as a window manager does, and waits until it is.
 [[nodiscard]] bool aktivuj(QWidget *okno);
 
-// A fresh window, shown, exposed and active, as the program opens it.
+// A fresh window, shown, exposed and active, as the program opens it; none if the platform
+// did not expose it.
 [[nodiscard]] std::unique_ptr<THlOkno> otevriOkno();
 
-// A user's click in the middle of the widget. A hidden widget cannot be clicked, so asking
-// for it is a fault of the caller and ends the process.
-void klikni(QWidget *w);
+// A user's click in the middle of the widget. A hidden widget cannot be clicked: then no
+// click, a warning naming the widget, and false.
+[[nodiscard]] bool klikni(QWidget *w);
 
 // From the current screen on to screen `cil`, pressing ">>" on each: the name "Jan Novák",
-// the birth year 1970, `nadvaha` kilograms, the first option on every choice screen.
-void dojdiNa(THlOkno &okno, int cil, int nadvaha = 0);
+// the birth year 1970, `nadvaha` kilograms, the first option on every choice screen. False,
+// with a warning naming the screen, where a screen did not let the walk on.
+[[nodiscard]] bool dojdiNa(THlOkno &okno, int cil, int nadvaha = 0);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tervana contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the program and writes the files the program embeds into the given
-// resources folder: obrazky/, snimky/ and ikony/.
+// resources folder: obrazky/, snimky/ and ikony/; with --porovnej, checks the files there instead.
 #include "bitmapy.h"
 #include "kresba.h"
 
@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 
@@ -40,28 +42,92 @@ void zapis(const QDir &slozka, const QString &nazev, const QByteArray &data)
     return data;
 }
 
+// One file the tool makes: its path under resources/ and its bytes. A 24-bit bitmap says where
+// its pixels start, since only they may differ by rounding (see odpovida).
+struct Soubor
+{
+    QString nazev;
+    QByteArray data;
+    qsizetype zacatekBodu = -1;
+};
+
+[[nodiscard]] QList<Soubor> nakresliVse()
+{
+    constexpr qsizetype hlavickaBmp = 14 + 40, hlavickaDib = 40;
+    QList<Soubor> soubory{
+        {"obrazky/Obr.bmp", bmpSeda(nakresliHrob(), boduNaMetr)},
+        {"obrazky/Plamen.bmp", bmp24(nakresliPlamen(), boduNaMetr), hlavickaBmp},
+        {"obrazky/Venec.bmp", bmp24(nakresliVenec(), boduNaMetr), hlavickaBmp},
+        {"obrazky/Kytka.bmp", bmp24(nakresliKytku(), boduNaMetr), hlavickaBmp},
+    };
+    const QRgb barvy[] = {qRgb(255, 225, 0), qRgb(238, 255, 0), qRgb(255, 212, 0)};
+    for (int i = 0; i < 3; ++i)
+        soubory.append({QStringLiteral("snimky/BMP%1").arg(i + 1),
+                        dib24(nakresliSnimek(barvy[i]), boduNaMetrSnimku), hlavickaDib});
+    soubory.append({"ikony/MAINICON.ico", ikona16(nakresliIkonu(32))});
+    for (const int velikost : {48, 64, 128, 256})
+        soubory.append(
+            {QStringLiteral("ikony/tervana-%1.png").arg(velikost), png(nakresliIkonu(velikost))});
+    return soubory;
+}
+
+// Qt's raster engine rounds antialiased edges through different SIMD paths on different
+// processors, so a colour channel of an antialiased pixel may come out one level off.
+// Anything more, or any difference in a header, a palette or an icon, is a real change.
+[[nodiscard]] bool odpovida(const Soubor &nakresleny, const QByteArray &ulozeny)
+{
+    if (ulozeny == nakresleny.data) return true;
+    if (nakresleny.nazev.endsWith(".png")) {
+        const QImage a = QImage::fromData(nakresleny.data).convertToFormat(QImage::Format_ARGB32);
+        const QImage b = QImage::fromData(ulozeny).convertToFormat(QImage::Format_ARGB32);
+        if (a.isNull() || a.size() != b.size()) return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (qAlpha(p) != qAlpha(q) || std::abs(qRed(p) - qRed(q)) > 1 ||
+                    std::abs(qGreen(p) - qGreen(q)) > 1 || std::abs(qBlue(p) - qBlue(q)) > 1)
+                    return false;
+            }
+        return true;
+    }
+    const QByteArray &a = nakresleny.data;
+    if (nakresleny.zacatekBodu < 0 || ulozeny.size() != a.size() ||
+        !ulozeny.startsWith(a.first(nakresleny.zacatekBodu)))
+        return false;
+    for (qsizetype i = nakresleny.zacatekBodu; i < a.size(); ++i)
+        if (std::abs(int(quint8(a[i])) - int(quint8(ulozeny[i]))) > 1) return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kresba <resources folder>\n");
+    const bool porovnej = argc == 3 && std::strcmp(argv[1], "--porovnej") == 0;
+    if (argc != 2 && !porovnej) {
+        std::fprintf(stderr, "usage: kresba <resources folder>\n"
+                             "       kresba --porovnej <resources folder>\n");
         return 2;
     }
     try {
-        const QDir zdroje(QString::fromLocal8Bit(argv[1]));
-        zapis(zdroje, "obrazky/Obr.bmp", bmpSeda(nakresliHrob(), boduNaMetr));
-        zapis(zdroje, "obrazky/Plamen.bmp", bmp24(nakresliPlamen(), boduNaMetr));
-        zapis(zdroje, "obrazky/Venec.bmp", bmp24(nakresliVenec(), boduNaMetr));
-        zapis(zdroje, "obrazky/Kytka.bmp", bmp24(nakresliKytku(), boduNaMetr));
-        const QRgb barvy[] = {qRgb(255, 225, 0), qRgb(238, 255, 0), qRgb(255, 212, 0)};
-        for (int i = 0; i < 3; ++i)
-            zapis(zdroje, QStringLiteral("snimky/BMP%1").arg(i + 1),
-                  dib24(nakresliSnimek(barvy[i]), boduNaMetrSnimku));
-        zapis(zdroje, "ikony/MAINICON.ico", ikona16(nakresliIkonu(32)));
-        for (const int velikost : {48, 64, 128, 256})
-            zapis(zdroje, QStringLiteral("ikony/tervana-%1.png").arg(velikost),
-                  png(nakresliIkonu(velikost)));
+        const QDir zdroje(QString::fromLocal8Bit(argv[argc - 1]));
+        const QList<Soubor> soubory = nakresliVse();
+        if (!porovnej) {
+            for (const Soubor &soubor : soubory)
+                zapis(zdroje, soubor.nazev, soubor.data);
+            return 0;
+        }
+        QStringList rozdilne;
+        for (const Soubor &soubor : soubory) {
+            QFile ulozeny(zdroje.filePath(soubor.nazev));
+            if (!ulozeny.open(QIODevice::ReadOnly) || !odpovida(soubor, ulozeny.readAll()))
+                rozdilne << soubor.nazev;
+        }
+        if (!rozdilne.isEmpty()) {
+            std::fprintf(stderr, "kresba: drawn again, these differ from %s: %s\n", argv[2],
+                         qPrintable(rozdilne.join(", ")));
+            return 1;
+        }
     } catch (const std::exception &chyba) {
         std::fprintf(stderr, "kresba: %s\n", chyba.what());
         return 1;
