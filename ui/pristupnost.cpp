@@ -10,6 +10,7 @@
 #include "ui/pole.h"
 #include "ui/popisek.h"
 #include "ui/volba.h"
+#include "ui/zpravy.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -77,7 +78,7 @@ void THlOkno::popisProCtecku()
                                 radek({LabelText, LabelVek})})
         if (!cast.isEmpty()) napis << cast;
     const QString odhad =
-        napis.isEmpty() ? QString() : QStringLiteral("Náhrobek: ") + napis.join(u", ");
+        napis.isEmpty() ? QString() : QString::fromUtf8(zprava::napisNahrobku).arg(napis.join(u", "));
     // Each change is an event on the accessibility bus: only what changes is set.
     const auto popis = [](QWidget *w, const QString &text) {
         if (w->accessibleDescription() != text) w->setAccessibleDescription(text);
