@@ -314,7 +314,7 @@ void TestPristupnost::tabFindsOnlyWhatIsSeen()
 {
     QFETCH(int, obrazovka);
     const auto okno = otevriOkno();
-    dojdiNa(*okno, obrazovka);
+    QVERIFY(dojdiNa(*okno, obrazovka));
     const auto zakryty = [&](const QWidget *w) {
         if (w == okno->Edit_vek) return okno->Panel1->isVisible() || okno->PanelRadio1->isVisible();
         return (w == okno->rb_ano || w == okno->rb_ne) && okno->PanelRadio4->isVisible();
