@@ -444,8 +444,8 @@ void TestDotaznik::coveredOptionIsNoAnswer()
     QCOMPARE(okno->vysledek, v);
 }
 
-// The number field stays a tab stop under the option panel, so typing can go into it unseen.
-// Coming back to screen 5 must still find the accepted overweight.
+// The number field under the option panel takes no keys, however long Tab goes round; the
+// field's text as it stands when coming back to screen 5 is the accepted overweight.
 void TestDotaznik::unseenTypingDoesNotBreakTheWayBackToTheOverweight()
 {
     const auto okno = otevriOkno();
@@ -454,11 +454,12 @@ void TestDotaznik::unseenTypingDoesNotBreakTheWayBackToTheOverweight()
     napis(*okno, u"12"_s);
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, 6);
-    for (int i = 0; i < 4 && QApplication::focusWidget() != okno->Edit_vek; ++i)
+    for (int i = 0; i < 4; ++i) {
         stiskni(*okno, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), okno->Edit_vek);
-    napis(*okno, u"xy"_s);
-    QCOMPARE(okno->Edit_vek->text(), u"xy"_s); // Tab selected "12"
+        QVERIFY(QApplication::focusWidget() != okno->Edit_vek);
+        napis(*okno, u"xy"_s);
+    }
+    okno->Edit_vek->setText(u"xy"_s); // what an unseen field could hold
     const qint32 v = okno->vysledek;
     OdpovidacBoxu odpovidac;
     predchozi(*okno);

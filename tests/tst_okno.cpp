@@ -658,8 +658,8 @@ void TestOkno::optionGroupIsOneTabStop()
             QVERIFY2(navstivene.contains(volba) == (volba->objectName() == zastavka),
                      qPrintable(volba->objectName()));
         QVERIFY(navstivene.contains(okno->tl_predchozi));
-        // Edit_vek lies under the option panel but stays a tab stop.
-        QVERIFY(navstivene.contains(okno->Edit_vek));
+        // Edit_vek under the option panel is no stop: typing there would go unseen.
+        QVERIFY(!navstivene.contains(okno->Edit_vek));
     }
 }
 
@@ -883,7 +883,8 @@ void TestOkno::tabLeavesTheGroupFromAnyOption()
     stiskni(*okno, Qt::Key_Space);
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, 8);
-    QCOMPARE(QApplication::focusWidget(), okno->rb_ne);
+    QCOMPARE(QApplication::focusWidget(), okno->rb_ano); // the new screen's stop
+    okno->rb_ne->setFocus();
     stiskni(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), okno->tl_predchozi);
     okno->rb_ne->setFocus();

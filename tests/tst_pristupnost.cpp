@@ -60,6 +60,8 @@ private slots:
     void errorBoxIsReadAndAnswered();
     void focusFollowsTheTabOrder_data();
     void focusFollowsTheTabOrder();
+    void tabFindsOnlyWhatIsSeen_data();
+    void tabFindsOnlyWhatIsSeen();
     void unseenControlsTakeNoAction_data();
     void unseenControlsTakeNoAction();
     void hiddenOptionLeavesTheOverweightCheckAlone();
@@ -93,8 +95,10 @@ void TestPristupnost::everyVisibleWidgetHasANameOnEveryScreen()
         QObject *objekt = i->object();
         prectene << objekt;
         const QString nazev = i->text(QAccessible::Name);
+        QVERIFY2(nazev == nazev.trimmed(),
+                 qPrintable(objekt->objectName() + u" is named with blanks: \""_s + nazev + u'"'));
         if (const auto *popisek = qobject_cast<QLabel *>(objekt))
-            QCOMPARE(nazev, popisek->text());
+            QCOMPARE(nazev, popisek->text().trimmed());
         else if (objekt != okno->PanelEdit) // holds nothing and shows nothing
             QVERIFY2(!nazev.trimmed().isEmpty(),
                      qPrintable(objekt->objectName() + u" has no name"_s));
@@ -261,16 +265,16 @@ void TestPristupnost::focusFollowsTheTabOrder_data()
     QTest::addColumn<int>("obrazovka");
     QTest::addColumn<QString>("zvolena"); // the option checked first, if any
     QTest::addColumn<QStringList>("poradi");
-    // Edit_vek stays a tab stop under the panels; an option is one only while checked.
+    // Edit_vek under the panels is no stop; an option is one only while checked.
     QTest::newRow("jméno") << 0 << QString()
                            << QStringList{u"Edit_krestni"_s, u"Edit_prijmeni"_s, u"tl_dalsi"_s,
-                                          u"Edit_vek"_s, u"Edit_krestni"_s};
+                                          u"Edit_krestni"_s};
     QTest::newRow("rok narození") << 1 << QString()
                                   << QStringList{u"Edit_vek"_s, u"tl_predchozi"_s, u"tl_dalsi"_s,
                                                  u"Edit_vek"_s};
     QTest::newRow("dvě možnosti") << 2 << u"rb_ne"_s
-                                  << QStringList{u"rb_ne"_s, u"tl_dalsi"_s, u"Edit_vek"_s,
-                                                 u"tl_predchozi"_s, u"rb_ne"_s};
+                                  << QStringList{u"rb_ne"_s, u"tl_dalsi"_s, u"tl_predchozi"_s,
+                                                 u"rb_ne"_s};
     QTest::newRow("závěr") << 21 << QString() << QStringList{u"tl_konec"_s, u"tl_konec"_s};
 }
 
@@ -294,6 +298,44 @@ void TestPristupnost::focusFollowsTheTabOrder()
         QVERIFY(okenni->focusChild() && okenni->focusChild()->object() == cil);
         QVERIFY(rozhrani(cil)->state().focused);
     }
+}
+
+void TestPristupnost::tabFindsOnlyWhatIsSeen_data()
+{
+    QTest::addColumn<int>("obrazovka");
+    for (int obrazovka = 0; obrazovka <= 21; ++obrazovka)
+        QTest::addRow("%d", obrazovka) << obrazovka;
+}
+
+// Tab and Shift+Tab round every screen stop only at controls the user sees: the number field
+// under the name or option panel and "Ano"/"Ne" under the four-choice panel are neither stops
+// nor offered to a screen reader.
+void TestPristupnost::tabFindsOnlyWhatIsSeen()
+{
+    QFETCH(int, obrazovka);
+    const auto okno = otevriOkno();
+    QVERIFY(dojdiNa(*okno, obrazovka));
+    const auto zakryty = [&](const QWidget *w) {
+        if (w == okno->Edit_vek) return okno->Panel1->isVisible() || okno->PanelRadio1->isVisible();
+        return (w == okno->rb_ano || w == okno->rb_ne) && okno->PanelRadio4->isVisible();
+    };
+    for (QWidget *w : {static_cast<QWidget *>(okno->Edit_vek), static_cast<QWidget *>(okno->rb_ano),
+                       static_cast<QWidget *>(okno->rb_ne)})
+        if (zakryty(w)) QVERIFY2(rozhrani(w)->state().invisible, qPrintable(w->objectName()));
+    QSet<QWidget *> zastavky;
+    for (const bool vpred : {true, false}) {
+        for (int i = 0; i < 10; ++i) {
+            stiskni(*okno, vpred ? Qt::Key_Tab : Qt::Key_Backtab,
+                    vpred ? Qt::NoModifier : Qt::ShiftModifier);
+            QWidget *const w = QApplication::focusWidget();
+            if (!w) continue; // the closing screen gives none before Tab
+            zastavky.insert(w);
+            QVERIFY2(w->isVisible() && !zakryty(w), qPrintable(w->objectName()));
+            QVERIFY2(!rozhrani(w)->state().invisible, qPrintable(w->objectName()));
+        }
+    }
+    QVERIFY(!zastavky.isEmpty());
+    QCOMPARE(zastavky.contains(okno->Edit_vek), obrazovka == 1 || obrazovka == 5);
 }
 
 void TestPristupnost::unseenControlsTakeNoAction_data()

@@ -21,6 +21,7 @@ void THlOkno::ZobrazNahrobek()
     LabelText->setText(muz ? QStringLiteral("Zemřel ve věku") : QStringLiteral("Zemřela ve věku"));
     // 64-bit: the two years may lie anywhere in the 32-bit range.
     LabelVek->setText(QString::number(qint64(prubezny) - rok_narozeni) + QStringLiteral(" let"));
+    popisProCtecku();
 }
 
 void THlOkno::UlozJmeno()
@@ -35,5 +36,8 @@ void THlOkno::UlozJmeno()
 
 void THlOkno::Edit_vekChange()
 {
-    if (otazka == obrazovka::rokNarozeni) LabelRoky->setText(Edit_vek->text());
+    if (otazka == obrazovka::rokNarozeni) {
+        LabelRoky->setText(Edit_vek->text());
+        popisProCtecku();
+    }
 }

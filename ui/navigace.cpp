@@ -25,6 +25,7 @@ void THlOkno::tl_dalsiClick()
     ++otazka;
     ZobrazOtazku();
     ZrusVyber();
+    ohlasObrazovku();
 }
 
 void THlOkno::tl_predchoziClick()
@@ -41,6 +42,7 @@ void THlOkno::tl_predchoziClick()
     }
     if (otazka != obrazovka::rokNarozeni) Prepocitej();
     ZobrazOtazku();
+    ohlasObrazovku();
 }
 
 void THlOkno::PredbezneVyhodnot()

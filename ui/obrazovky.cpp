@@ -18,6 +18,7 @@ void THlOkno::FormShow()
     LabelKrestni->setText(QString());
     LabelPrijmeni->setText(QString());
     ZobrazOtazku();
+    popisProCtecku();
 }
 
 void THlOkno::ZobrazOtazku()
@@ -47,6 +48,7 @@ void THlOkno::ZobrazOtazku()
         PanelRadio1->hide();
         PanelRadio4->hide();
         Panel1->show();
+        Edit_vek->hide(); // under a panel: no tab stop, nothing read, no typing unseen
         vyprazdniNahrobek();
         Edit_krestni->setText(krestni);
         Edit_prijmeni->setText(prijmeni);
@@ -63,11 +65,13 @@ void THlOkno::ZobrazOtazku()
         tl_predchozi->show();
         vyprazdniNahrobek();
         Edit_vek->setText(QString());
+        Edit_vek->show();
         Edit_vek->vezmiFokus();
         break;
     case obrazovka::pohlavi:
         otazkou("2. Zadejte vaše pohlaví");
         PanelRadio1->show();
+        Edit_vek->hide();
         dvojice("Muž", "Žena");
         break;
     case 3:
@@ -82,6 +86,7 @@ void THlOkno::ZobrazOtazku()
         PanelRadio4->show();
         PanelEdit->hide();
         PanelRadio1->show();
+        Edit_vek->hide();
         break;
     case obrazovka::nadvaha:
         otazkou("5. Zadejte vaši nadváhu");
@@ -89,12 +94,14 @@ void THlOkno::ZobrazOtazku()
         PanelRadio4->hide();
         PanelEdit->show();
         Edit_vek->setText(QString::number(nadvaha));
+        Edit_vek->show();
         Edit_vek->vezmiFokus();
         break;
     case 6:
         otazkou("6. Jsou všichni vaši prarodiče starší 80 let?");
         PanelRadio1->show();
         PanelEdit->hide();
+        Edit_vek->hide();
         break;
     case 7:
         otazkou("7. Zemřel některý z vašich rodičů na onemocnění srdce před 50. rokem věku?");

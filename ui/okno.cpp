@@ -10,6 +10,7 @@
 #include "ui/pisma.h"
 #include "ui/pole.h"
 #include "ui/popisek.h"
+#include "ui/pristupnost.h"
 #include "ui/videt.h"
 #include "ui/volba.h"
 #include "ui_okno.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -25,6 +27,7 @@ namespace {
 std::unique_ptr<Ui::THlOkno> sestavFormular(THlOkno *okno)
 {
     zaregistrujPisma(); // the fonts name the bundled families
+    zaregistrujPristupnePopisky();
     nastavPismoOkna(*okno);
     auto formular = std::make_unique<Ui::THlOkno>();
     formular->setupUi(okno);
@@ -86,6 +89,7 @@ THlOkno::THlOkno(QWidget *vlastnik)
 
     sledujBarvy();
     srovnejVolby();
+    zapniPristupnost();
 }
 
 void THlOkno::obarvi()
@@ -118,8 +122,31 @@ void THlOkno::showEvent(QShowEvent *udalost)
 {
     QWidget::showEvent(udalost);
     if (std::exchange(ukazano, true)) return;
+    odmitniMaximalizaci();
     vycentruj();
     hlidejVyjimky(this, [this] { FormShow(); });
+}
+
+// The window has a fixed size and asks for no maximise button, but under native Wayland Qt
+// 6.4 draws its own title bar with one, and with a size that cannot grow the window stays
+// smaller than the maximised state it acknowledges: the compositor then ends the program. So
+// there the window may grow, and gives a maximised or full-screen state back as soon as it
+// has it; the compositor then restores its size.
+void THlOkno::odmitniMaximalizaci()
+{
+    QWindow *const okno = windowHandle();
+    if (!okno || !QGuiApplication::platformName().startsWith(u"wayland")) return;
+    const QSize pevna = size();
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Queued: the state is given back after the window has committed its granted size.
+    const auto vrat = [okno, pevna] {
+        constexpr Qt::WindowStates velke = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if ((okno->windowStates() & velke) && okno->size() != pevna)
+            okno->setWindowStates(okno->windowStates() & ~velke);
+    };
+    connect(okno, &QWindow::windowStateChanged, this, vrat, Qt::QueuedConnection);
+    connect(okno, &QWindow::widthChanged, this, vrat, Qt::QueuedConnection);
+    connect(okno, &QWindow::heightChanged, this, vrat, Qt::QueuedConnection);
 }
 
 void THlOkno::vycentruj()

@@ -127,6 +127,10 @@ public:
     // move of the focus off what a screen change has hidden or covered.
     [[nodiscard]] TVolba *zastavkaVoleb() const;
     void hlidejFokus();
+    // What a screen reader is given: the names and descriptions of the controls shown, and
+    // after a screen change the focus on the options' stop (ui/pristupnost.cpp).
+    void popisProCtecku();
+    void ohlasObrazovku();
 
 protected:
     void showEvent(QShowEvent *udalost) override;
@@ -137,10 +141,12 @@ protected:
 private:
     QTimer *vytvorCasovac();
     void vycentruj();
+    void odmitniMaximalizaci();
     void hlidejNovyFokus(QWidget *byl, QWidget *je);
     // The window's colours now and whenever the desktop's change.
     void sledujBarvy();
     void srovnejVolby();
+    void zapniPristupnost();
     bool ukazano = false;
 };
 

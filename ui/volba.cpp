@@ -34,6 +34,16 @@ public:
         stav.checked = volba()->isChecked();
         return stav;
     }
+    // Orca speaks the label that labels an option before the option, when the focus comes.
+    [[nodiscard]] QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation druh) const override
+    {
+        auto vztahy = QAccessibleWidget::relations(druh);
+        if (QWidget *otazka = volba()->otazka(); otazka && (druh & QAccessible::Label))
+            if (QAccessibleInterface *popisek = QAccessible::queryAccessibleInterface(otazka))
+                vztahy.append({popisek, QAccessible::Label});
+        return vztahy;
+    }
     [[nodiscard]] QStringList actionNames() const override
     {
         return QStringList{toggleAction()} + QAccessibleWidget::actionNames();

@@ -19,6 +19,9 @@ public:
     explicit TVolba(QWidget *rodic = nullptr);
 
     void odskrtni();
+    // The label that asks what the group answers: a screen reader reads it as the group's.
+    void setOtazka(QWidget *otazka) { otazka_ = otazka; }
+    [[nodiscard]] QWidget *otazka() const { return otazka_; }
     // Whether Tab stops here; the window's tab walk asks.
     [[nodiscard]] bool jeZastavka() const;
 
@@ -33,4 +36,5 @@ protected:
 private:
     [[nodiscard]] QList<TVolba *> skupina() const;
     bool prave_zvolena = false;
+    QWidget *otazka_ = nullptr;
 };

@@ -3,7 +3,8 @@
 
 #pragma once
 // Every message the program itself gives, in one place to read and translate: the input
-// errors, the refusals of a damaged resource, and the start that cannot open a window.
+// errors, the refusals of a damaged resource, the start that cannot open a window, and what
+// a screen reader is told of the headstone.
 // A %1 is filled in where the message is given.
 
 namespace zprava {
@@ -19,6 +20,10 @@ inline constexpr char nelzeNacistObrazek[] = "Nelze načíst obrázek „%1“."
 inline constexpr char nelzeNacistPismo[] = "Nelze načíst písmo „%1“.";
 inline constexpr char oknoNemaPrvek[] = "Okno nemá prvek %1.";
 inline constexpr char neznamaChyba[] = "Neznámá chyba.";
+
+// What a screen reader is told of the headstone with the focused control; %1 is its
+// inscription.
+inline constexpr char napisNahrobku[] = "Náhrobek: %1";
 
 // A start with no window to open, one line on standard error; %1 says why.
 inline constexpr char oknoNelzeOtevrit[] = "Tervana: the window cannot be opened: %1\n";

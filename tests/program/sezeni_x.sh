@@ -10,6 +10,10 @@
 #                                 XWayland; exports WAYLAND_DISPLAY, DISPLAY (XWayland's) and
 #                                 DISPLAY_VSTUPU (Xvfb's, where the user's input comes in)
 #   spust_program PROGRAM [ARG]   starts the program, waits for its mapped window: OKNO
+#   spust_pomocnika PROGRAM [ARG] starts a helper of the session (a screen reader, the
+#                                 accessibility bus): its pid in POMOCNIK; the trap ends it
+#                                 and every process started under it, and any process left
+#                                 that carries the session's XDG_RUNTIME_DIR
 #   cekej_na_konec                waits for the program to end: its exit code in KOD
 #   cekej WHAT COMMAND...         polls COMMAND until it succeeds, at most LIMIT seconds;
 #                                 COMMAND may leave what it last saw in VIDENO
@@ -24,6 +28,8 @@ XVFB_PID=
 WESTON_PID=
 DBUS_PID=
 PROGRAM_PID=
+POMOCNICI=()
+POMOCNIK=
 OKNO=
 KOD=
 VIDENO=
@@ -196,6 +202,23 @@ spust_program()
     cekej "mapped Tervana window" najdi_okno
 }
 
+spust_pomocnika()
+{
+    setpriv --pdeathsig TERM "$@" &
+    POMOCNIK=$!
+    POMOCNICI+=("$POMOCNIK")
+}
+
+# The process and everything under it, children before their parents' parents end.
+s_potomky()
+{
+    local pid
+    for pid in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+        s_potomky "$pid"
+    done
+    echo "$1"
+}
+
 skoncil()
 {
     ! bezi "$PROGRAM_PID"
@@ -233,11 +256,16 @@ ukonci_sezeni()
             echo "The window as the run failed: $SNIMEK_CHYBY" >&2
     fi
     # Weston's children, known before Weston ends: they outlive it by a moment.
-    local pid deti=()
+    local pid deti=() pomocnici=()
+    for pid in "${POMOCNICI[@]}"; do
+        bezi "$pid" && read -r -a deti < <(s_potomky "$pid" | tr '\n' ' ') &&
+            pomocnici+=("${deti[@]}")
+    done
+    deti=()
     if bezi "$WESTON_PID"; then
         read -r -a deti < <(cat /proc/"$WESTON_PID"/task/*/children 2>/dev/null | tr '\n' ' ')
     fi
-    for pid in "$PROGRAM_PID" "$DBUS_PID" "$XVFB_PID" "$WESTON_PID" "${deti[@]}"; do
+    for pid in "$PROGRAM_PID" "${pomocnici[@]}" "$DBUS_PID" "$XVFB_PID" "$WESTON_PID" "${deti[@]}"; do
         [[ -n $pid ]] || continue
         if bezi "$pid"; then
             ukonci_proces "$pid"
@@ -247,6 +275,14 @@ ukonci_sezeni()
         fi
         wait "$pid" 2>/dev/null
     done
+    # What the session started that has left its parent (a service D-Bus activates has none):
+    # every process that still carries this session's runtime directory.
+    if [[ -n $SEZENI ]]; then
+        for pid in $(grep -lzx "XDG_RUNTIME_DIR=$SEZENI/runtime" /proc/[0-9]*/environ 2>/dev/null |
+            cut -d/ -f3); do
+            [[ $pid != "$$" && $pid != "$BASHPID" ]] && bezi "$pid" && ukonci_proces "$pid"
+        done
+    fi
     [[ -n $SEZENI ]] && rm -rf "$SEZENI"
     exit "$kod"
 }

@@ -302,7 +302,6 @@ ukazuje()
 }
 
 # The options of a group, top to bottom, and which of them has the focus in the keyboard run.
-CTYRI=" 4 13 14 17 18 "
 declare -A PORADI=([rb_ano]=0 [rb_ne]=1 [rb1]=0 [rb2]=1 [rb3]=2 [rb4]=3)
 FOKUS=0
 # Checks ODPOVED[$1] from the focused option: the arrows check as they move, Space where it is.
@@ -322,13 +321,12 @@ odpovez_klavesami()
     done
 }
 
-# The same answers by keys alone. Enter presses ">>"; a screen whose options replace those of
-# the screen before gives the focus to its first option, a screen with the same group keeps it
-# where it was. On screen 10 "<<" (Shift+Tab, Space) goes back to 9, whose answer Tab then
-# finds checked.
+# The same answers by keys alone. Enter presses ">>"; every screen of options gives the focus to
+# the group's stop, its first option while none is checked. On screen 10 "<<" (Shift+Tab,
+# Space) goes back to 9, whose checked answer then has the focus.
 projdi_klavesami()
 {
-    local otazka predchozi_ctyri=
+    local otazka
     timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
     ukazuje 0
     pis Jan
@@ -343,18 +341,13 @@ projdi_klavesami()
         if ((otazka == 5)); then
             pis 12 # the field's 0 is selected: typing replaces it
             klavesa Return
-            predchozi_ctyri=
             continue
         fi
-        local ctyri=ne
-        [[ $CTYRI == *" $otazka "* ]] && ctyri=ano
-        [[ $ctyri == "$predchozi_ctyri" ]] || FOKUS=0
-        predchozi_ctyri=$ctyri
+        FOKUS=0
         if ((otazka == 10)); then
             klavesa shift+Tab
             klavesa space
             ukazuje 9
-            klavesa Tab
             FOKUS=${PORADI[${ODPOVED[9]}]}
             odpovez_klavesami 9
             klavesa Return

@@ -9,7 +9,9 @@
 # The program opens its window through XWayland: an X window titled "Tervana", 496 x 358,
 # fixed, asking for the centre of the screen. It takes a click and typed keys, lives through
 # a maximise and a minimise request, and a close request ends it with 0. A QT_QPA_PLATFORM
-# of the user's own is kept: with "wayland" the program runs as a native Wayland client.
+# of the user's own is kept: with "wayland" the program runs as a native Wayland client, in
+# the title bar Qt draws for it; a click on its maximise button leaves the program running
+# at its own size, and a click on its close box ends it with 0.
 set -euo pipefail
 
 if (($# != 2)); then
@@ -107,6 +109,9 @@ xdotool type --delay 20 1970
 cekej "the typed birth year on the headstone after the maximise and minimise requests" \
     zmenil_se "$NAHROBEK"
 
+# The window colour, to find the native window on Weston's screen below.
+read -r r g b < <("$ZAVRI_OKNO" pixel "$OKNO" 2 300) || chyba "cannot read the window colour"
+printf -v BARVA_OKNA '#%02X%02X%02X' "$r" "$g" "$b"
 "$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
 cekej_na_konec
 ((KOD == 0)) || chyba "the program exited with code $KOD after the close request"
@@ -123,3 +128,40 @@ nativni()
 cekej "Qt's Wayland platform with QT_QPA_PLATFORM=wayland" nativni
 ! grep -q 'platforms/libqxcb' /proc/"$PROGRAM_PID"/maps ||
     chyba "with QT_QPA_PLATFORM=wayland the program loaded Qt's xcb platform"
+
+# Weston's screen as Xvfb shows it, below its panel: the native window, its title bar too, is
+# the one rectangle of the window colour there (WIDTH HEIGHT LEFT TOP of the screen).
+MISTO_OKNA=
+nativni_okno()
+{
+    bezi "$PROGRAM_PID" || chyba "the native Wayland program ended"
+    local sirka vyska x y
+    read -r sirka vyska x y < <(DISPLAY=$DISPLAY_VSTUPU import -window root png:- |
+        convert png:- -crop 1024x720+0+48 +repage -fill black +opaque "$BARVA_OKNA" -trim \
+            -format "%w %h %X %Y\n" info:) || { VIDENO="nothing of $BARVA_OKNA"; return 1; }
+    VIDENO="$sirka x $vyska at $x,$((y + 48)) in $BARVA_OKNA"
+    # Qt's title bar and frame: 3 pixels each side and below, 30 above.
+    ((sirka == 496 + 6 && vyska == 358 + 33)) || return 1
+    MISTO_OKNA="$sirka $vyska $x $((y + 48))"
+}
+# Weston's X11 backend moves its pointer by Xvfb's pointer's steps and stops it at the screen's
+# edges: two runs to opposite corners put the two pointers in one place.
+klikni_na_weston()
+{
+    local bod
+    for bod in "0 0" "1023 767" "0 0" "$1 $2"; do
+        DISPLAY=$DISPLAY_VSTUPU xdotool mousemove $bod
+        sleep 0.1
+    done
+    DISPLAY=$DISPLAY_VSTUPU xdotool click 1
+}
+DISPLAY=$DISPLAY_VSTUPU xdotool mousemove 1023 0 # the pointer out of the picture
+cekej "the native window, $((496 + 6)) x $((358 + 33)) in its title bar, on Weston's screen" nativni_okno
+read -r sirka vyska x y <<<"$MISTO_OKNA"
+# Qt's title bar: the close box 17 pixels from the right edge, maximise 40, both 15 down.
+klikni_na_weston $((x + sirka - 40)) $((y + 15))
+sleep 1 # Weston grants the state within a frame, and ends a client that mishandles it at once
+cekej "the native window back at its size after the maximise click" nativni_okno
+klikni_na_weston $((x + sirka - 17)) $((y + 15))
+cekej_na_konec
+((KOD == 0)) || chyba "the native Wayland program exited with code $KOD after its close box"
