@@ -7,7 +7,8 @@
 #   instalator.sh INSTALLER LINUX_TERVANA ZAVRI_OKNO OUTDIR
 #
 # a silent install gives tervana.exe, the Start-menu shortcut and the entry of Add/Remove
-# Programs; the installed program opens its 496 x 358 window, centred, and its grave is the
+# Programs; a start without its platform is said in an error box and ends with 1; the
+# installed program opens its 496 x 358 window, centred, and its grave is the
 # Linux build's, pixel for pixel but for the headstone's text, at 100 %, 125 % and 150 %;
 # in Windows' dark mode the window keeps its light ground; the typed names
 # reach the headstone after ">>"; the close box ends it with 0; a silent uninstall removes the
@@ -167,6 +168,16 @@ for hodnota in DisplayName DisplayVersion Publisher DisplayIcon UninstallString;
     wine reg query "$KLIC" /v "$hodnota" >/dev/null 2>&1 ||
         chyba "no $hodnota in the entry of Add/Remove Programs"
 done
+
+# A start that cannot open the window (no such platform): Qt says so in its error box, and
+# once that is closed the program ends with 1, as on Linux.
+WINEQT_QPA_PLATFORM=nikde spust_program wine "$TERVANA_EXE"
+read -r _ w h < <("$ZAVRI_OKNO" info "$OKNO" | grep '^size ')
+[[ "$w $h" != "496 358" ]] || chyba "a start without its platform opened the window"
+cekej "the error box drawn" nakresleno "1x1+$((w / 2))+$((h / 2))"
+xdotool mousemove --window "$OKNO" $((w / 2)) $((h - 22)) click 1   # its OK
+cekej_na_konec
+((KOD == 1)) || chyba "a start without its platform ended with $KOD, not 1"
 
 # The scales Windows users work at, then 100 %, where the run goes on.
 for f in 1.25 1.5; do
