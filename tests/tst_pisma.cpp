@@ -70,21 +70,26 @@ void TestPisma::fontsCarryTheLatinLettersUnderOurNames_data()
 {
     QTest::addColumn<QString>("rodina");
     QTest::addColumn<QString>("styl");
-    QTest::newRow("TervanaSans-Regular.ttf") << u"Tervana Sans"_s << u"Regular"_s;
-    QTest::newRow("TervanaSans-Bold.ttf") << u"Tervana Sans"_s << u"Bold"_s;
-    QTest::newRow("TervanaSerif-Regular.ttf") << u"Tervana Serif"_s << u"Regular"_s;
-    QTest::newRow("TervanaGaramond-Regular.otf") << u"Tervana Garamond"_s << u"Regular"_s;
-    QTest::newRow("TervanaRoman-Regular.otf") << u"Tervana Roman"_s << u"Regular"_s;
+    QTest::addColumn<int>("tloustka");
+    QTest::newRow("TervanaSans-Regular.ttf") << u"Tervana Sans"_s << u"Regular"_s << int(QFont::Normal);
+    QTest::newRow("TervanaSans-Bold.ttf") << u"Tervana Sans"_s << u"Bold"_s << int(QFont::Bold);
+    QTest::newRow("TervanaSerif-Regular.ttf") << u"Tervana Serif"_s << u"Regular"_s << int(QFont::Normal);
+    QTest::newRow("TervanaGaramond-Regular.otf") << u"Tervana Garamond"_s << u"Regular"_s << int(QFont::Normal);
+    QTest::newRow("TervanaRoman-Regular.otf") << u"Tervana Roman"_s << u"Regular"_s << int(QFont::Normal);
 }
 
 void TestPisma::fontsCarryTheLatinLettersUnderOurNames()
 {
     QFETCH(QString, rodina);
     QFETCH(QString, styl);
+    QFETCH(int, tloustka);
     const QRawFont pismo(dataPisma(QString::fromLatin1(QTest::currentDataTag())), 11);
     QVERIFY(pismo.isValid());
     QCOMPARE(pismo.familyName(), rodina);
-    QCOMPARE(pismo.styleName(), styl);
+    // The window asks for its fonts by family and weight. Windows' font engines give a font
+    // read from data no style name.
+    QCOMPARE(pismo.weight(), tloustka);
+    if (!pismo.styleName().isEmpty()) QCOMPARE(pismo.styleName(), styl);
     // Basic Latin, Latin-1 Supplement and Latin Extended-A: every Czech letter and
     // whatever a user may type in Latin script.
     for (char32_t znak = 0x20; znak <= 0x17F; ++znak) {

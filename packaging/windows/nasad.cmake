@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the installer: copies what it ships into STAGE as SEZNAM lists it ("place|source"
+# lines), strips the programs and DLLs, writes the lists of files the installer installs and
+# the uninstaller removes, and runs makensis on NSI.
+#   cmake -DSEZNAM= -DSTAGE= -DNSH= -DSTRIP= -DMAKENSIS= -DNSI= -DVERSION= -DICON= -DOUTFILE= -P nasad.cmake
+file(REMOVE_RECURSE ${STAGE} ${NSH})
+file(MAKE_DIRECTORY ${NSH})
+file(STRINGS ${SEZNAM} radky)
+set(soubory "")
+set(odebrani "")
+set(slozky "")
+set(velikost 0)
+foreach(radek IN LISTS radky)
+    string(REPLACE "|" ";" dvojice "${radek}")
+    list(GET dvojice 0 misto)
+    list(GET dvojice 1 zdroj)
+    get_filename_component(slozka ${misto} DIRECTORY)
+    file(MAKE_DIRECTORY ${STAGE}/${slozka})
+    file(COPY_FILE ${zdroj} ${STAGE}/${misto})
+    if(misto MATCHES "\\.(exe|dll)$")
+        execute_process(COMMAND ${STRIP} --strip-unneeded ${STAGE}/${misto} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    file(SIZE ${STAGE}/${misto} bajty)
+    math(EXPR velikost "${velikost} + ${bajty}")
+    string(REPLACE "/" "\\" win_slozka "${slozka}")
+    string(REPLACE "/" "\\" win_misto "${misto}")
+    string(APPEND soubory "SetOutPath \"$INSTDIR\\${win_slozka}\"\nFile \"${STAGE}/${misto}\"\n")
+    string(APPEND odebrani "Delete \"$INSTDIR\\${win_misto}\"\n")
+    if(slozka)
+        list(APPEND slozky ${win_slozka})
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES slozky)
+list(SORT slozky ORDER DESCENDING) # a folder before its parent
+foreach(slozka IN LISTS slozky)
+    string(APPEND odebrani "RMDir \"$INSTDIR\\${slozka}\"\n")
+endforeach()
+math(EXPR velikost "(${velikost} + 1023) / 1024")
+file(WRITE ${NSH}/soubory.nsh "${soubory}")
+file(WRITE ${NSH}/odebrani.nsh "${odebrani}")
+file(WRITE ${NSH}/velikost.nsh "!define SIZE_KB ${velikost}\n")
+execute_process(COMMAND ${MAKENSIS} -V2 -DVERSION=${VERSION} -DICON=${ICON} -DOUTFILE=${OUTFILE}
+                        -DSTAGE=${STAGE} -DNSH=${NSH} ${NSI}
+                COMMAND_ERROR_IS_FATAL ANY)

@@ -1,0 +1,26 @@
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The toolchain of the windows preset: the Qt for Windows that tools/windows/qt cached (with
+# the mingw-w64 compiler it was built with), and Wine to run the tests.
+if(NOT TERVANA_QT_WINDOWS)
+    execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/qt --path
+        OUTPUT_VARIABLE TERVANA_QT_WINDOWS OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()
+if(NOT EXISTS ${TERVANA_QT_WINDOWS}/.complete)
+    message(FATAL_ERROR "No Qt for Windows in ${TERVANA_QT_WINDOWS}: tools/windows/qt builds it "
+                        "(tools/windows/build does all)")
+endif()
+include(${TERVANA_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake)
+
+# The DLLs a test loads: Qt's and the mingw runtime's (the C++ library's and winpthreads').
+foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+        OUTPUT_VARIABLE cesta OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(cesta ${cesta} DIRECTORY)
+    get_filename_component(cesta ${cesta} REALPATH)
+    list(APPEND TERVANA_MINGW_DLLS ${cesta})
+endforeach()
+list(JOIN TERVANA_MINGW_DLLS : TERVANA_MINGW_DLLS)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-test ${CMAKE_BINARY_DIR}/wine
+    ${TERVANA_QT_WINDOWS}/bin:${TERVANA_MINGW_DLLS})
