@@ -9,7 +9,10 @@
 TPopisek::TPopisek(QWidget *rodic) : QLabel(rodic)
 {
     setTextFormat(Qt::PlainText); // a typed name is shown as typed, never as markup
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // From the bottom: a one-line label is as tall as its text and the marks' headroom, so the
+    // text sits under the headroom, and the marks are inside the rectangle QLabel draws in,
+    // which clips. A label that wraps words is given its alignment by the form.
+    setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     setWordWrap(false);
 }
 
@@ -45,6 +48,8 @@ int TPopisek::nadhlavi(const QString &text) const
 
 void TPopisek::prizpusob()
 {
-    setContentsMargins(0, nadhlavi(text()), 0, 0);
-    if (!wordWrap()) resize(sizeHint());
+    if (wordWrap())
+        setContentsMargins(0, nadhlavi(text()), 0, 0);
+    else
+        resize(sizeHint());
 }
