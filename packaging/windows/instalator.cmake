@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Tervana contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer, build/windows/tervana-<version>-setup.exe (NSIS, x64, in Czech): the
-# program, the Qt DLLs and plugins it loads, the mingw runtime, Qt's Czech texts and the
-# licences of all of it. The layout is windeployqt's: Qt finds its plugins and translations
-# beside the program.
+# program, the Qt DLLs and the plugins it loads (the platform, the icon's reader, the style),
+# the mingw runtime, Qt's Czech texts and the licences of all of it. The layout is
+# windeployqt's: Qt finds its plugins and translations beside the program.
 find_program(TERVANA_MAKENSIS makensis)
 if(NOT TERVANA_MAKENSIS)
     message(WARNING "makensis (nsis) not found: the installer and its test are left out")
@@ -16,7 +16,13 @@ set(seznam
     "Qt6Gui.dll|$<TARGET_FILE:Qt6::Gui>"
     "Qt6Widgets.dll|$<TARGET_FILE:Qt6::Widgets>"
     "platforms/qwindows.dll|$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>"
-    "styles/qwindowsvistastyle.dll|$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>")
+    "imageformats/qico.dll|$<TARGET_FILE:Qt6::QICOPlugin>")
+# The native style: Qt 6.7 and later replace the Vista style with the modern Windows style.
+if(TARGET Qt6::QModernWindowsStylePlugin)
+    list(APPEND seznam "styles/qmodernwindowsstyle.dll|$<TARGET_FILE:Qt6::QModernWindowsStylePlugin>")
+else()
+    list(APPEND seznam "styles/qwindowsvistastyle.dll|$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>")
+endif()
 # The C++ runtime of the mingw-w64 compiler (GCC's, with its runtime library exception) and
 # its POSIX threads.
 foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)

@@ -164,6 +164,11 @@ wineserver -w
 [[ -f $SLOZKA/tervana.exe ]] || chyba "no tervana.exe in C:\\Program Files\\Tervana"
 [[ -f $SLOZKA/odinstalovat.exe ]] || chyba "no uninstaller in C:\\Program Files\\Tervana"
 [[ -f $ODKAZ ]] || chyba "no Tervana.lnk in the Start menu's programs"
+# The plugins the program loads: its platform, its icon's reader and its style.
+for plugin in platforms/qwindows.dll imageformats/qico.dll; do
+    [[ -f $SLOZKA/$plugin ]] || chyba "no $plugin in C:\\Program Files\\Tervana"
+done
+compgen -G "$SLOZKA/styles/*.dll" >/dev/null || chyba "no style plugin in C:\\Program Files\\Tervana"
 for hodnota in DisplayName DisplayVersion Publisher DisplayIcon UninstallString; do
     wine reg query "$KLIC" /v "$hodnota" >/dev/null 2>&1 ||
         chyba "no $hodnota in the entry of Add/Remove Programs"

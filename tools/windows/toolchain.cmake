@@ -12,6 +12,9 @@ if(NOT EXISTS ${TERVANA_QT_WINDOWS}/.complete)
                         "(tools/windows/build does all)")
 endif()
 include(${TERVANA_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake)
+# Debian's Qt 6.8 does not load its plugins' CMake targets by default; the installer names the
+# plugins it ships by those targets.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF CACHE BOOL "Load the CMake targets of Qt's plugins")
 
 # The DLLs a test loads: Qt's and the mingw runtime's (the C++ library's and winpthreads').
 foreach(dll libstdc++-6.dll libwinpthread-1.dll)
