@@ -223,7 +223,11 @@ cekej_na_konec
 # box, Qt's own, turns dark, while the window keeps its light ground.
 wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
     /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1 || chyba "cannot switch on the dark mode"
-WINEQT_QPA_PLATFORM=windows:darkmode=2 spust_program wine "$TERVANA_EXE"
+# Qt 6.7 and later follow it in Fusion and the Windows 11 style, not in the modern Windows
+# style that Wine's Windows version gets: there the dark mode is tried under Fusion.
+tmavy_styl=()
+[[ -f $SLOZKA/styles/qmodernwindowsstyle.dll ]] && tmavy_styl=(WINEQT_STYLE_OVERRIDE=fusion)
+spust_program env "${tmavy_styl[@]}" WINEQT_QPA_PLATFORM=windows:darkmode=2 wine "$TERVANA_EXE"
 cekej "the grave drawn in the dark mode" nakresleno "$(hrob_pri 1)"
 import -window "$OKNO" "$VYSTUP/windows_tmave.png" || chyba "cannot capture the window"
 barva $POZADI
@@ -244,7 +248,17 @@ read -r r g b < <("$ZAVRI_OKNO" pixel "$BOX" 3 3) || chyba "cannot read the erro
 ((r < 0x60 && g < 0x60 && b < 0x60)) ||
     chyba "the error box is not dark ($r $g $b): Qt did not take the dark mode, nothing was tested"
 import -window root "$VYSTUP/windows_tmave_box.png" 2>/dev/null || true
-xdotool key --window "$BOX" Return
+# Wine 10 may give the box another X window once it is shown: OK goes to the one there is,
+# until none is left.
+odpovez_boxu()
+{
+    local box
+    box=$(xdotool search --onlyvisible --name '^Chyba$' 2>/dev/null | head -1)
+    [[ -z $box ]] && return 0
+    xdotool key --window "$box" Return 2>/dev/null || true
+    return 1
+}
+cekej "the error box closed by OK" odpovez_boxu
 "$ZAVRI_OKNO" close "$OKNO"
 cekej_na_konec
 ((KOD == 0)) || chyba "the installed program in the dark mode ended with $KOD"
