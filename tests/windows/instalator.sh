@@ -248,17 +248,13 @@ read -r r g b < <("$ZAVRI_OKNO" pixel "$BOX" 3 3) || chyba "cannot read the erro
 ((r < 0x60 && g < 0x60 && b < 0x60)) ||
     chyba "the error box is not dark ($r $g $b): Qt did not take the dark mode, nothing was tested"
 import -window root "$VYSTUP/windows_tmave_box.png" 2>/dev/null || true
-# Wine 10 may give the box another X window once it is shown: OK goes to the one there is,
-# until none is left.
-odpovez_boxu()
-{
-    local box
-    box=$(xdotool search --onlyvisible --name '^Chyba$' 2>/dev/null | head -1)
-    [[ -z $box ]] && return 0
-    xdotool key --window "$box" Return 2>/dev/null || true
-    return 1
-}
-cekej "the error box closed by OK" odpovez_boxu
+# Return once, as a user presses it: through XTEST with the pointer over the box, which then
+# has the keyboard whether Wine gives it the focus or the focus follows the pointer, and
+# whatever X window Wine has given the box by now (Wine 10 may give a shown box another one).
+BOX=$(xdotool search --onlyvisible --name '^Chyba$' 2>/dev/null | head -1)
+[[ -n $BOX ]] || chyba "the error box went before its OK"
+eval "$(xdotool getwindowgeometry --shell "$BOX" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) key Return
 "$ZAVRI_OKNO" close "$OKNO"
 cekej_na_konec
 ((KOD == 0)) || chyba "the installed program in the dark mode ended with $KOD"
