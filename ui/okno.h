@@ -26,7 +26,8 @@ class THlOkno;
 // (questionnaire/dotaznik.h) for each screen's kind and each answer's years. Its methods
 // live in the file of what they do: okno.cpp building, showing and colouring the window and
 // its keyboard focus, obrazovky.cpp the screens, odpovedi.cpp recording and taking back,
-// navigace.cpp forward and back, nahrobek.cpp the inscription, zaver.cpp the closing screen.
+// navigace.cpp forward and back, nahrobek.cpp the inscription, zaver.cpp the closing screen,
+// pristupnost.cpp what a screen reader is told of each screen.
 class THlOkno : public QWidget
 {
     Q_OBJECT
