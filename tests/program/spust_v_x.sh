@@ -10,8 +10,9 @@
 #   plamen     the questionnaire by mouse to the closing screen; the close box ends it with 0
 #   argumenty  as konec, with junk on the command line, Qt's own options among it
 #   bez_mysi   the questionnaire by mouse, then again by keys alone (xdotool key, one "<<" by
-#              Shift+Tab and Space, "Konec" by Tab and Enter): the same screens, the same
-#              inscription, exit 0; a keyboard run that stops names the screen it stopped on
+#              Shift+Tab and Space, "Konec" by Enter, as the closing screen gives it the focus):
+#              the same screens, the same inscription, exit 0; a keyboard run that stops names
+#              the screen it stopped on
 #
 # Every scenario first checks the window as it opens; those that reach the closing screen
 # leave OUTDIR/program_SCENARIO.png, the window as checked there.
@@ -360,7 +361,6 @@ projdi_klavesami()
     otisk "$NAPIS"
     [[ $OTISK == "$NAPIS_MYSI" ]] ||
         chyba "the keyboard run ends with another inscription than the same answers by mouse"
-    klavesa Tab
     klavesa Return
 }
 
