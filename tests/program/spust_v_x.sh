@@ -232,27 +232,7 @@ zaver()
     over_ze_bezi
 }
 
-# A part of the window as one checksum, for comparing what two runs showed.
-OTAZKA="297x49+16+86"
 NAPIS="96x100+322+50" # the inscription, clear of the candle and the flowers
-otisk()
-{
-    OTISK=$(import -window "$OKNO" -crop "$1" +repage -depth 8 rgb:- 2>/dev/null | md5sum) ||
-        chyba "cannot capture the window"
-    OTISK=${OTISK%% *}
-}
-
-# Waits for the question of a new screen, drawn whole (two equal captures), into OTISK.
-PREDCHOZI_OTISK=
-nova_otazka()
-{
-    bezi "$PROGRAM_PID" || chyba "the program ended"
-    otisk "$OTAZKA"
-    [[ $OTISK != "$PREDCHOZI_OTISK" ]] || return 1
-    local prvni=$OTISK
-    otisk "$OTAZKA"
-    [[ $OTISK == "$prvni" ]]
-}
 
 # The question of every screen and the inscription at the end, as the mouse run shows them.
 declare -a OTAZKY
