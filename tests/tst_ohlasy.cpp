@@ -92,8 +92,8 @@ private slots:
     void initTestCase();
     void screenChangeTakesTheReaderToTheNewQuestion_data();
     void screenChangeTakesTheReaderToTheNewQuestion();
-    void answerIsAnnouncedOncePerChange_data();
-    void answerIsAnnouncedOncePerChange();
+    void answerIsHeardOncePerChange_data();
+    void answerIsHeardOncePerChange();
     void closingScreenTakesTheReaderToKonec();
 };
 
@@ -170,7 +170,7 @@ void TestOhlasy::screenChangeTakesTheReaderToTheNewQuestion()
 #endif
 }
 
-void TestOhlasy::answerIsAnnouncedOncePerChange_data()
+void TestOhlasy::answerIsHeardOncePerChange_data()
 {
     QTest::addColumn<int>("obrazovka");
     QTest::addColumn<QString>("jak");
@@ -179,15 +179,17 @@ void TestOhlasy::answerIsAnnouncedOncePerChange_data()
     QTest::newRow("Space") << 12 << u"space"_s << u"rb_ano"_s;
     QTest::newRow("Down") << 12 << u"down"_s << u"rb_ne"_s;
     QTest::newRow("click") << 12 << u"click"_s << u"rb_ne"_s;
+    // The reader's action, its focus on ">>": the option checked has no focus.
     QTest::newRow("reader's toggle") << 12 << u"toggle"_s << u"rb_ano"_s;
-    // "Ne" of screen 3 leaves the years: the answer is heard all the same.
+    // "Ne" of screen 3 leaves the years: nothing new to hear.
     QTest::newRow("click, no years") << 3 << u"click"_s << u"rb_ne"_s;
 }
 
-// An answer by any means is announced once, politely, from the option, with the estimate it
-// gives, and the option's description follows the inscription. The same option again changes
-// nothing and announces nothing.
-void TestOhlasy::answerIsAnnouncedOncePerChange()
+// An answer by any means changes the options' description to the inscription it gives. Where
+// the option checked has the focus, that change is what a reader hears; where it has not, and
+// Qt can announce (6.8), the option asks for the inscription to be announced, politely. Each
+// once: the same option again changes nothing and sends nothing.
+void TestOhlasy::answerIsHeardOncePerChange()
 {
     QFETCH(int, obrazovka);
     QFETCH(QString, jak);
@@ -200,7 +202,8 @@ void TestOhlasy::answerIsAnnouncedOncePerChange()
         napisPo(obrazovka, ocekavaneRokyOdpovedi(obrazovka, cil == okno->rb_ano ? 0 : 1));
     const bool zmena = odhad != napisPo(obrazovka);
     for (int kolikrat = 0; kolikrat < 2; ++kolikrat) { // the second time on the option checked
-        okno->rb_ano->setFocus(Qt::TabFocusReason);
+        (jak == u"toggle" ? static_cast<QWidget *>(okno->tl_dalsi) : okno->rb_ano)
+            ->setFocus(Qt::TabFocusReason);
         udalosti.clear();
         if (jak == u"space")
             stiskni(*okno, Qt::Key_Space);
@@ -212,6 +215,7 @@ void TestOhlasy::answerIsAnnouncedOncePerChange()
             QAccessible::queryAccessibleInterface(cil)->actionInterface()->doAction(
                 QAccessibleActionInterface::toggleAction());
         QVERIFY(cil->isChecked());
+        QCOMPARE(cil->hasFocus(), jak != u"toggle");
         QCOMPARE(QAccessible::queryAccessibleInterface(cil)->text(QAccessible::Description), odhad);
         const auto popisy = druhu(QAccessible::DescriptionChanged);
         const bool popsano = std::any_of(popisy.begin(), popisy.end(), [&](const Udalost &u) {
@@ -220,7 +224,7 @@ void TestOhlasy::answerIsAnnouncedOncePerChange()
         QCOMPARE(popsano, zmena && kolikrat == 0);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         const auto ohlasy = druhu(QAccessible::Announcement);
-        if (kolikrat > 0) {
+        if (kolikrat > 0 || cil->hasFocus()) {
             QVERIFY(ohlasy.empty());
             continue;
         }

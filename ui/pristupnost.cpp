@@ -181,12 +181,16 @@ void THlOkno::ohlasObrazovku()
     QAccessible::updateAccessibility(&udalost);
 }
 
-// An answer changes the inscription, a label where the focus is not, which no reader speaks
-// by itself: the option that took it asks, politely, to have the estimate announced. Qt 6.4
-// has no announcement; there the estimate is read with the next focus.
+// An answer rewrites the inscription, and with it the options' description. The option with
+// the focus is heard through that description: Qt 6.8 sends the new text, and Orca (as NVDA)
+// speaks a description change of the focus. An option answered without the focus (a reader's
+// action from its review) asks, politely, to have the estimate announced. Qt 6.4 sends the
+// object instead of the text and has no announcement: there the estimate is read with the
+// next focus.
 void THlOkno::ohlasOdhad([[maybe_unused]] TVolba *volba)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (volba->hasFocus()) return;
     if (const QString odhad = napisNahrobku(*this); !odhad.isEmpty()) {
         QAccessibleAnnouncementEvent ohlas(volba, odhad);
         QAccessible::updateAccessibility(&ohlas);

@@ -11,8 +11,9 @@
 # On every screen Orca speaks the question with the focused option or field and the
 # inscription of the headstone; Tab round a screen reaches only what it shows, never the
 # covered number field. With Qt 6.8 and later (QT_VERSION, the program's Qt), Space on an
-# option is heard with the estimate it gives, the one the next screen reads; with Qt 6.4 Orca
-# says "selected", and the estimate comes with the next screen. The closing screen gives the
+# option is heard with the estimate it gives (Qt sends the focused option's new description,
+# which Orca speaks), the one the next screen reads; with Qt 6.4 Orca says "selected", and the
+# estimate comes with the next screen. The closing screen gives the
 # focus to "Konec", and Enter ends the program with 0. OUTDIR/ctecka-orca.log keeps Orca's log of the run, and the test's
 # output what Orca said on each key. Exit status 77 (skipped) where Orca or at-spi2 is not installed or
 # Orca does not start.
@@ -24,8 +25,8 @@ if (($# != 3)); then
 fi
 PROGRAM=$1
 VYSTUP=$2
-OHLASUJE=0
-[[ $(printf '%s\n' 6.8 "$3" | sort -V | head -n 1) == 6.8 ]] && OHLASUJE=1
+SLYSI_ODHAD=0
+[[ $(printf '%s\n' 6.8 "$3" | sort -V | head -n 1) == 6.8 ]] && SLYSI_ODHAD=1
 PRESKOC=77
 ATSPI=/usr/libexec/at-spi-bus-launcher
 if ! command -v orca >/dev/null; then
@@ -78,8 +79,9 @@ done
 ORCA="orca --user-prefs=$SEZENI/orca --debug-file=/dev/tty"
 spust_pomocnika script --quiet --flush --return --command "$ORCA" "$LOG" </dev/null >/dev/null 2>&1
 ORCA_PID=$POMOCNIK
-# Orca takes events once it has started listening to the registry.
-until grep -q 'ORCA: Starting registry' "$LOG"; do
+# Orca takes events once it has started listening to the registry (Orca 43), or its AT-SPI
+# event loop (Orca 48).
+until grep -Eq 'ORCA: Starting (registry|Atspi main event loop)' "$LOG"; do
     mikrosekundy
     if ! bezi "$ORCA_PID" || ((CAS >= konec)); then
         echo "SKIP: Orca does not start: $(grep -v ' - ' "$LOG" | tail -3)"
@@ -109,8 +111,14 @@ rekla()
 # Sends a key (or types text with "type"), then waits for what Orca says on it.
 klavesa()
 {
-    local klavesy=$1 pocet
+    local klavesy=$1 pocet znaky
     shift
+    # Orca echoes typed text key by key: the echo is waited for, so that it does not spill
+    # into what the next key brings.
+    if [[ $klavesy == type:* ]] && (($# == 0)); then
+        mapfile -t znaky < <(grep -o . <<<"${klavesy#type:}")
+        set -- "${znaky[@]}"
+    fi
     pocet=$(grep -ac 'SPEECH OUTPUT:' "$LOG" || true)
     ODKUD=$((pocet + 1))
     if [[ $klavesy == type:* ]]; then
@@ -186,14 +194,14 @@ odhad_sedi()
     ((vek == rok - 1980)) || chyba "Orca spoke \"$radek\": the age does not fit the years"
     ODHAD=$rok
 }
-# Space on the focused option; where Qt announces, the estimate follows "selected".
-OHLASENO=
+# Space on the focused option; with Qt 6.8 the estimate follows "selected".
+USLYSENO=
 mezernik()
 {
-    if ((OHLASUJE)); then
+    if ((SLYSI_ODHAD)); then
         klavesa space "selected" "Náhrobek: Jan Novak, 1980 - "
         odhad_sedi
-        OHLASENO=$ODHAD
+        USLYSENO=$ODHAD
     else
         klavesa space "selected"
     fi
@@ -203,16 +211,16 @@ for OBRAZOVKA in 4 5 {6..20}; do
     if ((OBRAZOVKA == 5)); then
         klavesa Return "5. Zadejte vaši nadváhu" "Náhrobek: Jan Novak, 1980 - $ODHAD"
         klavesa type:12
-        OHLASENO=
+        USLYSENO=
         continue
     fi
     predchozi=$ODHAD
     klavesa Return "${OTAZKA[$OBRAZOVKA]}" "${PRVNI[$OBRAZOVKA]:-Ano}" "Náhrobek: Jan Novak, 1980 - "
     odhad_sedi
-    if [[ -n $OHLASENO ]]; then
-        ((ODHAD == OHLASENO)) ||
-            chyba "after Space Orca announced $OHLASENO, screen $OBRAZOVKA reads $ODHAD"
-        OHLASENO=
+    if [[ -n $USLYSENO ]]; then
+        ((ODHAD == USLYSENO)) ||
+            chyba "after Space Orca spoke $USLYSENO, screen $OBRAZOVKA reads $ODHAD"
+        USLYSENO=
     fi
     # A new screen brings the estimate the answers so far give; overweight of 12 kg: -2.
     if ((OBRAZOVKA == 6)); then
