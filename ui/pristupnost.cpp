@@ -168,7 +168,8 @@ void THlOkno::popisProCtecku()
 // focus only when it moves to an object it is not on, and takes a control renamed in place,
 // or a field that has selected its text, for the one it was on: the control with the focus
 // is given a new interface, which a reader meets as the new control it is on this screen,
-// read with its question and the inscription.
+// read with its question and the inscription. Qt 6.8 needs it as much: Orca 48 too keeps
+// what it has read of an object, its label and description, until it meets a new one.
 void THlOkno::ohlasObrazovku()
 {
     popisProCtecku();

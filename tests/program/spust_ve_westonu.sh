@@ -169,7 +169,8 @@ klikni_na_weston $((x + sirka - 40)) $((y + 15))
 maximalizace_vracena()
 {
     bezi "$PROGRAM_PID" || chyba "the native Wayland program ended after the maximise click"
-    VIDENO=$(grep -ao '[a-z_]*@[0-9]*\.\(un\)\?set_maximized()' "$SEZENI/wayland.log" | paste -sd ' ')
+    # "xdg_toplevel@24.set_maximized()"; libwayland 1.22 and later write "xdg_toplevel#24".
+    VIDENO=$(grep -ao '[a-z_]*[@#][0-9]*\.\(un\)\?set_maximized()' "$SEZENI/wayland.log" | paste -sd ' ')
     [[ $VIDENO == *".set_maximized()"*".unset_maximized()"* ]]
 }
 cekej "the maximised state asked for by the click and given back" maximalizace_vracena
