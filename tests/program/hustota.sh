@@ -30,7 +30,7 @@ spust_program "$PROGRAM"
 timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
 xdotool mousemove 0 0 # no pointer over the window
 cekej "the name screen drawn" nakresleno
-otisk "$OTAZKA"
+otisk_mista "$OTAZKA"
 PREDCHOZI_OTISK=$OTISK
 xdotool key Return
 cekej "the birth-year screen after Enter" nova_otazka

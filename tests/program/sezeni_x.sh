@@ -259,7 +259,7 @@ s_potomky()
 
 # A part of the program's window as one checksum, into OTISK.
 OTAZKA="297x49+16+86"
-otisk()
+otisk_mista()
 {
     OTISK=$(import -window "$OKNO" -crop "$1" +repage -depth 8 rgb:- 2>/dev/null | md5sum) ||
         chyba "cannot capture the window"
@@ -270,10 +270,10 @@ PREDCHOZI_OTISK=
 nova_otazka()
 {
     bezi "$PROGRAM_PID" || chyba "the program ended"
-    otisk "$OTAZKA"
+    otisk_mista "$OTAZKA"
     [[ $OTISK != "$PREDCHOZI_OTISK" ]] || return 1
     local prvni=$OTISK
-    otisk "$OTAZKA"
+    otisk_mista "$OTAZKA"
     [[ $OTISK == "$prvni" ]]
 }
 

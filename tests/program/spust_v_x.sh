@@ -254,7 +254,7 @@ projdi_mysi()
         esac
         klikni tl_dalsi
     done
-    otisk "$NAPIS"
+    otisk_mista "$NAPIS"
     NAPIS_MYSI=$OTISK
 }
 
@@ -264,7 +264,7 @@ POSLEDNI=
 na_obrazovce()
 {
     bezi "$PROGRAM_PID" || chyba "the program ended after screen $POSLEDNI"
-    otisk "$OTAZKA"
+    otisk_mista "$OTAZKA"
     local i
     VIDENO="no question of the mouse run"
     for i in "${!OTAZKY[@]}"; do
@@ -338,7 +338,7 @@ projdi_klavesami()
         klavesa Return
     done
     ukazuje 21
-    otisk "$NAPIS"
+    otisk_mista "$NAPIS"
     [[ $OTISK == "$NAPIS_MYSI" ]] ||
         chyba "the keyboard run ends with another inscription than the same answers by mouse"
     klavesa Return

@@ -65,7 +65,7 @@ timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes n
 xdotool mousemove 0 0 # no pointer over the window
 # Empty names, a birth year, and ">>" on the sex question with nothing chosen.
 cekej "the name screen drawn" nakresleno
-otisk "$OTAZKA"
+otisk_mista "$OTAZKA"
 PREDCHOZI_OTISK=$OTISK
 xdotool key Return
 cekej "the birth-year screen after Enter" nova_otazka
