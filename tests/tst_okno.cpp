@@ -821,13 +821,13 @@ void TestOkno::focusLeavesWhatTheNextScreenHides_data()
 {
     QTest::addColumn<int>("obrazovka");
     QTest::addColumn<QString>("zvolena"); // checked with Space after Tab to it
-    QTest::addColumn<QString>("fokus");   // after Enter; empty: nothing
+    QTest::addColumn<QString>("fokus");   // after Enter
     QTest::newRow("3 → 4: Ano pod panelem") << 3 << u"rb_ano"_s << u"rb1"_s;
     QTest::newRow("1 → 2: pole pod panelem") << 1 << QString() << u"rb_ano"_s;
     QTest::newRow("5 → 6: pole pod panelem") << 5 << QString() << u"rb_ano"_s;
     QTest::newRow("18 → 19: nekuřák skrytý") << 18 << u"rb4"_s << u"rb_ano"_s;
     QTest::newRow("4 → 5: do pole") << 4 << u"rb2"_s << u"Edit_vek"_s;
-    QTest::newRow("20 → 21: nic") << 20 << u"rb_ne"_s << QString();
+    QTest::newRow("20 → 21: Konec") << 20 << u"rb_ne"_s << u"tl_konec"_s;
 }
 
 // Enter on a screen hands the focus to what the next screen shows; the next Space checks an
@@ -855,14 +855,6 @@ void TestOkno::focusLeavesWhatTheNextScreenHides()
     stiskni(*okno, Qt::Key_Return);
     QCOMPARE(okno->otazka, obrazovka + 1);
     QWidget *const ma = QApplication::focusWidget();
-    if (fokus.isEmpty()) {
-        QVERIFY2(!ma || !okno->isAncestorOf(ma), qPrintable(ma ? ma->objectName() : QString()));
-        stiskni(*okno, Qt::Key_Return); // "Konec" has no focus: Enter closes nothing
-        QVERIFY(okno->isVisible());
-        stiskni(*okno, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), okno->tl_konec);
-        return;
-    }
     QCOMPARE(ma, najdi<QWidget>(*okno, fokus.toLatin1().constData()));
     if (auto *volba = qobject_cast<TVolba *>(ma)) {
         stiskni(*okno, Qt::Key_Space);

@@ -328,7 +328,7 @@ void TestPristupnost::tabFindsOnlyWhatIsSeen()
             stiskni(*okno, vpred ? Qt::Key_Tab : Qt::Key_Backtab,
                     vpred ? Qt::NoModifier : Qt::ShiftModifier);
             QWidget *const w = QApplication::focusWidget();
-            if (!w) continue; // the closing screen gives none before Tab
+            if (!w) continue;
             zastavky.insert(w);
             QVERIFY2(w->isVisible() && !zakryty(w), qPrintable(w->objectName()));
             QVERIFY2(!rozhrani(w)->state().invisible, qPrintable(w->objectName()));

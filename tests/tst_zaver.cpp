@@ -55,7 +55,8 @@ private slots:
     void onlyTheFlamePixelsCoverTheGrave();
     void eachTickRepaintsTheFlameAloneOverTheGrave_data();
     void eachTickRepaintsTheFlameAloneOverTheGrave();
-    void enterPressesNothingButAFocusedKonec();
+    void konecHasTheFocusAndItsKeyEndsTheRun_data();
+    void konecHasTheFocusAndItsKeyEndsTheRun();
     void missingFrameIsReportedAndTheNextTickGoesOn();
     void konecClosesTheWindow();
 };
@@ -243,21 +244,33 @@ void TestZaver::eachTickRepaintsTheFlameAloneOverTheGrave()
     QApplication::setPalette(puvodni);
 }
 
-void TestZaver::enterPressesNothingButAFocusedKonec()
+void TestZaver::konecHasTheFocusAndItsKeyEndsTheRun_data()
 {
+    QTest::addColumn<int>("klavesa");
+    QTest::addColumn<int>("modifikatory");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter na numerické klávesnici") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("mezerník") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+// The closing screen, reached by Enter on ">>", hands the focus to "Konec": the next Enter or
+// Space presses it, whatever had the focus before (">>", hidden with it), and nothing goes
+// back or on before the window closes.
+void TestZaver::konecHasTheFocusAndItsKeyEndsTheRun()
+{
+    QFETCH(int, klavesa);
+    QFETCH(int, modifikatory);
     const auto okno = otevriOkno();
     QVERIFY(okno);
-    QVERIFY(dojdiNa(*okno, 21));
-    QVERIFY(QApplication::focusWidget() != okno->tl_konec);
-    // Whatever holds the focus now (a button hidden while it had it, as here), no key
-    // goes back or on.
+    QVERIFY(dojdiNa(*okno, 20));
+    QVERIFY(klikni(okno->rb_ne));
+    okno->tl_dalsi->setFocus(Qt::TabFocusReason);
     stiskni(*okno, Qt::Key_Return);
-    stiskni(*okno, Qt::Key_Enter, Qt::KeypadModifier);
-    stiskni(*okno, Qt::Key_Space);
     QCOMPARE(okno->otazka, 21);
+    QCOMPARE(QApplication::focusWidget(), okno->tl_konec);
     QVERIFY(okno->isVisible());
-    okno->tl_konec->setFocus();
-    stiskni(*okno, Qt::Key_Return);
+    stiskni(*okno, Qt::Key(klavesa), Qt::KeyboardModifiers(modifikatory));
+    QCOMPARE(okno->otazka, 21);
     QVERIFY(!okno->isVisible());
 }
 

@@ -6,7 +6,6 @@
 #include "ui/meritko.h"
 #include "ui/zpravy.h"
 
-#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -116,14 +115,6 @@ bool jeCelaIkona(const QByteArray &data)
     return maska + (qsizetype(sirka) + 31) / 32 * 4 * vyska <= dib.size();
 }
 
-// A screen reader announces a picture as a picture, by its accessible name.
-QAccessibleInterface *pristupnyObraz(const QString &trida, QObject *objekt)
-{
-    if (trida == QLatin1String("TObrazSKlicem"))
-        return new QAccessibleWidget(static_cast<QWidget *>(objekt), QAccessible::Graphic);
-    return nullptr;
-}
-
 } // namespace
 
 QImage nactiBitmapu(const QString &nazev)
@@ -152,11 +143,7 @@ QImage nactiIkonu(const QString &nazev)
     return ctenar.read();
 }
 
-TObrazSKlicem::TObrazSKlicem(QWidget *rodic) : QWidget(rodic)
-{
-    [[maybe_unused]] static const bool pristupny =
-        (QAccessible::installFactory(pristupnyObraz), true);
-}
+TObrazSKlicem::TObrazSKlicem(QWidget *rodic) : QWidget(rodic) {}
 
 void TObrazSKlicem::setObrazek(const QString &nazev)
 {

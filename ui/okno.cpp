@@ -27,7 +27,7 @@ namespace {
 std::unique_ptr<Ui::THlOkno> sestavFormular(THlOkno *okno)
 {
     zaregistrujPisma(); // the fonts name the bundled families
-    zaregistrujPristupnePopisky();
+    zaregistrujPristupnost();
     nastavPismoOkna(*okno);
     auto formular = std::make_unique<Ui::THlOkno>();
     formular->setupUi(okno);
@@ -210,8 +210,7 @@ TVolba *THlOkno::zastavkaVoleb() const
 // it shows: a user who pressed Enter on "Ano" of screen 3 must not check it unseen under the
 // four-choice panel of screen 4 with the next Space. With no options shown, a hidden control
 // lets the focus go (Qt would leave it on a hidden button when nothing else can take it); the
-// closing screen gives "Konec" no focus of its own, so that Enter there closes nothing, and
-// Tab reaches it.
+// closing screen gives it to "Konec".
 void THlOkno::hlidejFokus()
 {
     QWidget *fokus = QApplication::focusWidget();

@@ -128,10 +128,12 @@ public:
     // move of the focus off what a screen change has hidden or covered.
     [[nodiscard]] TVolba *zastavkaVoleb() const;
     void hlidejFokus();
-    // What a screen reader is given: the names and descriptions of the controls shown, and
-    // after a screen change the focus on the options' stop (ui/pristupnost.cpp).
+    // What a screen reader is given: the names and descriptions of the controls shown, after
+    // a screen change the focus on the options' stop, and after an answer the estimate it
+    // gives (ui/pristupnost.cpp).
     void popisProCtecku();
     void ohlasObrazovku();
+    void ohlasOdhad(TVolba *volba);
 
 protected:
     void showEvent(QShowEvent *udalost) override;

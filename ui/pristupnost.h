@@ -3,6 +3,6 @@
 
 #pragma once
 
-// The labels' interface for assistive technology, before any label is built: a label is read
-// as its text without the blanks that place it.
-void zaregistrujPristupnePopisky();
+// The interfaces for assistive technology of the program's own widgets (labels, options,
+// pictures), before any is built.
+void zaregistrujPristupnost();

@@ -5,76 +5,12 @@
 
 #include "ui/videt.h"
 
-#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <utility>
 
-namespace {
-
-// Qt's own interface of a radio option toggles it without the click the questionnaire
-// listens to; this one clicks, as the user does, so the inscription follows.
-class PristupnaVolba : public QAccessibleWidget
-{
-public:
-    explicit PristupnaVolba(TVolba *volba) : QAccessibleWidget(volba, QAccessible::RadioButton) {}
-
-    [[nodiscard]] QString text(QAccessible::Text druh) const override
-    {
-        const QString vlastni = QAccessibleWidget::text(druh);
-        if (druh == QAccessible::Name && vlastni.isEmpty()) return volba()->text().remove(u'&');
-        return vlastni;
-    }
-    [[nodiscard]] QAccessible::State state() const override
-    {
-        QAccessible::State stav = QAccessibleWidget::state();
-        // An option under the four-choice panel is not on the screen; a reader must not offer it.
-        if (!jeVidet(volba())) stav.invisible = true;
-        stav.checkable = true;
-        stav.checked = volba()->isChecked();
-        return stav;
-    }
-    // Orca speaks the label that labels an option before the option, when the focus comes.
-    [[nodiscard]] QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation druh) const override
-    {
-        auto vztahy = QAccessibleWidget::relations(druh);
-        if (QWidget *otazka = volba()->otazka(); otazka && (druh & QAccessible::Label))
-            if (QAccessibleInterface *popisek = QAccessible::queryAccessibleInterface(otazka))
-                vztahy.append({popisek, QAccessible::Label});
-        return vztahy;
-    }
-    [[nodiscard]] QStringList actionNames() const override
-    {
-        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &akce) override
-    {
-        // What the user cannot see cannot be chosen or focused.
-        if (!volba()->isEnabled() || !jeVidet(volba())) return;
-        if (akce == toggleAction() || akce == pressAction()) {
-            if (!volba()->isChecked()) volba()->click();
-        } else {
-            QAccessibleWidget::doAction(akce);
-        }
-    }
-
-private:
-    [[nodiscard]] TVolba *volba() const { return static_cast<TVolba *>(widget()); }
-};
-
-QAccessibleInterface *pristupnaVolba(const QString &trida, QObject *objekt)
-{
-    if (trida == QLatin1String("TVolba")) return new PristupnaVolba(static_cast<TVolba *>(objekt));
-    return nullptr;
-}
-
-} // namespace
-
 TVolba::TVolba(QWidget *rodic) : QRadioButton(rodic)
 {
-    [[maybe_unused]] static const bool pristupna =
-        (QAccessible::installFactory(pristupnaVolba), true);
     // Tab is decided by the group (jeZastavka): Qt's own walk would stop at every option.
     setFocusPolicy(Qt::ClickFocus);
     // clicked() comes after every click, also on a checked option; forward only the

@@ -41,6 +41,8 @@ void THlOkno::ZobrazZaver()
     tl_dalsi->hide();
     tl_predchozi->hide();
     tl_konec->show();
+    // "Konec" is all the screen offers: Enter or Space ends the run, and a reader hears it.
+    tl_konec->setFocus(Qt::OtherFocusReason);
     ZapniPlamen();
     UkazVenec();
 }

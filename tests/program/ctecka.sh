@@ -6,21 +6,27 @@
 # engine, logging everything it would say. Keys come from xdotool one at a time, each when
 # Orca has spoken what the last one brought.
 #
-#   ctecka.sh PROGRAM OUTDIR
+#   ctecka.sh PROGRAM OUTDIR QT_VERSION
 #
 # On every screen Orca speaks the question with the focused option or field and the
 # inscription of the headstone; Tab round a screen reaches only what it shows, never the
-# covered number field. OUTDIR/ctecka-orca.log keeps Orca's log of the run, and the test's
+# covered number field. With Qt 6.8 and later (QT_VERSION, the program's Qt), Space on an
+# option is heard with the estimate it gives (Qt sends the focused option's new description,
+# which Orca speaks), the one the next screen reads; with Qt 6.4 Orca says "selected", and the
+# estimate comes with the next screen. The closing screen gives the
+# focus to "Konec", and Enter ends the program with 0. OUTDIR/ctecka-orca.log keeps Orca's log of the run, and the test's
 # output what Orca said on each key. Exit status 77 (skipped) where Orca or at-spi2 is not installed or
 # Orca does not start.
 set -euo pipefail
 
-if (($# != 2)); then
-    echo "usage: $0 PROGRAM OUTDIR" >&2
+if (($# != 3)); then
+    echo "usage: $0 PROGRAM OUTDIR QT_VERSION" >&2
     exit 2
 fi
 PROGRAM=$1
 VYSTUP=$2
+SLYSI_ODHAD=0
+[[ $(printf '%s\n' 6.8 "$3" | sort -V | head -n 1) == 6.8 ]] && SLYSI_ODHAD=1
 PRESKOC=77
 ATSPI=/usr/libexec/at-spi-bus-launcher
 if ! command -v orca >/dev/null; then
@@ -73,8 +79,9 @@ done
 ORCA="orca --user-prefs=$SEZENI/orca --debug-file=/dev/tty"
 spust_pomocnika script --quiet --flush --return --command "$ORCA" "$LOG" </dev/null >/dev/null 2>&1
 ORCA_PID=$POMOCNIK
-# Orca takes events once it has started listening to the registry.
-until grep -q 'ORCA: Starting registry' "$LOG"; do
+# Orca takes events once it has started listening to the registry (Orca 43), or its AT-SPI
+# event loop (Orca 48).
+until grep -Eq 'ORCA: Starting (registry|Atspi main event loop)' "$LOG"; do
     mikrosekundy
     if ! bezi "$ORCA_PID" || ((CAS >= konec)); then
         echo "SKIP: Orca does not start: $(grep -v ' - ' "$LOG" | tail -3)"
@@ -104,8 +111,14 @@ rekla()
 # Sends a key (or types text with "type"), then waits for what Orca says on it.
 klavesa()
 {
-    local klavesy=$1 pocet
+    local klavesy=$1 pocet znaky
     shift
+    # Orca echoes typed text key by key: the echo is waited for, so that it does not spill
+    # into what the next key brings.
+    if [[ $klavesy == type:* ]] && (($# == 0)); then
+        mapfile -t znaky < <(grep -o . <<<"${klavesy#type:}")
+        set -- "${znaky[@]}"
+    fi
     pocet=$(grep -ac 'SPEECH OUTPUT:' "$LOG" || true)
     ODKUD=$((pocet + 1))
     if [[ $klavesy == type:* ]]; then
@@ -181,17 +194,34 @@ odhad_sedi()
     ((vek == rok - 1980)) || chyba "Orca spoke \"$radek\": the age does not fit the years"
     ODHAD=$rok
 }
-klavesa space "selected"
-ODHAD=2055
+# Space on the focused option; with Qt 6.8 the estimate follows "selected".
+USLYSENO=
+mezernik()
+{
+    if ((SLYSI_ODHAD)); then
+        klavesa space "selected" "Náhrobek: Jan Novak, 1980 - "
+        odhad_sedi
+        USLYSENO=$ODHAD
+    else
+        klavesa space "selected"
+    fi
+}
+mezernik
 for OBRAZOVKA in 4 5 {6..20}; do
     if ((OBRAZOVKA == 5)); then
         klavesa Return "5. Zadejte vaši nadváhu" "Náhrobek: Jan Novak, 1980 - $ODHAD"
         klavesa type:12
+        USLYSENO=
         continue
     fi
     predchozi=$ODHAD
     klavesa Return "${OTAZKA[$OBRAZOVKA]}" "${PRVNI[$OBRAZOVKA]:-Ano}" "Náhrobek: Jan Novak, 1980 - "
     odhad_sedi
+    if [[ -n $USLYSENO ]]; then
+        ((ODHAD == USLYSENO)) ||
+            chyba "after Space Orca spoke $USLYSENO, screen $OBRAZOVKA reads $ODHAD"
+        USLYSENO=
+    fi
     # A new screen brings the estimate the answers so far give; overweight of 12 kg: -2.
     if ((OBRAZOVKA == 6)); then
         ((ODHAD == predchozi - 2)) || chyba "after 12 kg of overweight Orca spoke $ODHAD, not $((predchozi - 2))"
@@ -199,14 +229,13 @@ for OBRAZOVKA in 4 5 {6..20}; do
     if [[ -n ${DRUHA[$OBRAZOVKA]:-} ]]; then
         klavesa Down "${DRUHA[$OBRAZOVKA]}" "Náhrobek: Jan Novak, 1980 - "
     else
-        klavesa space "selected"
+        mezernik
     fi
 done
-# The closing screen: Tab finds "Konec", read with the closing words and the inscription;
-# Enter presses it.
+# The closing screen gives the focus to "Konec", read with the closing words and the
+# inscription; Enter presses it.
 OBRAZOVKA=21
-klavesa Return
-klavesa Tab "Konec" "Život je boj. Náhrobek: Jan Novak, 1980 - "
+klavesa Return "Konec" "Život je boj. Náhrobek: Jan Novak, 1980 - "
 xdotool key Return
 cekej_na_konec
 ((KOD == 0)) || chyba "the program exited with code $KOD after \"Konec\""

@@ -28,12 +28,18 @@ echo "Xft.dpi: 144" | xrdb -merge
 export QT_ENABLE_HIGHDPI_SCALING=0
 spust_program "$PROGRAM"
 timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
+xdotool mousemove 0 0 # no pointer over the window
+cekej "the name screen drawn" nakresleno
+otisk_mista "$OTAZKA"
+PREDCHOZI_OTISK=$OTISK
 xdotool key Return
+cekej "the birth-year screen after Enter" nova_otazka
+PREDCHOZI_OTISK=$OTISK
 xdotool type --delay 20 1970
 xdotool key Return
-xdotool mousemove 0 0
-sleep 0.3
-import -window "$OKNO" "$SNIMEK" || chyba "cannot capture the window"
+cekej "the sex question after the birth year and Enter" nova_otazka
+cekej "the window drawn whole on the sex question" nakresleno
+cp "$SEZENI/kresba.png" "$SNIMEK" || chyba "cannot keep the window's picture"
 [[ $(identify -format '%wx%h' "$SNIMEK") == 496x358 ]] || chyba "the window is $(identify -format '%wx%h' "$SNIMEK")"
 
 # Rows 142 to 174 of the circles' columns (x 112 to 124): "Muž" from 142, "Žena" from 158.

@@ -15,12 +15,20 @@
 #                                 and every process started under it, and any process left
 #                                 that carries the session's XDG_RUNTIME_DIR
 #   cekej_na_konec                waits for the program to end: its exit code in KOD
+#   nova_otazka                   (for cekej) the question of a screen other than the one
+#                                 PREDCHOZI_OTISK holds, drawn whole: its checksum in OTISK
+#   nakresleno [WINDOW]           (for cekej) WINDOW, the program's by default, drawn whole:
+#                                 the capture in $SEZENI/kresba.png
 #   cekej WHAT COMMAND...         polls COMMAND until it succeeds, at most LIMIT seconds;
 #                                 COMMAND may leave what it last saw in VIDENO
 #
 # Every child is started from this shell with a parent-death signal, so that even a killed
 # script takes Xvfb, the bus and the program with it; the trap covers every ordinary end, and
-# ends Weston's own children (XWayland, its shell's clients) too.
+# ends Weston's own children (XWayland, its shell's clients) too. A pid is free again once its
+# process has ended and been reaped (bash reaps its own children as they end, too), and a busy
+# machine soon hands it to another process: every process the session records is recorded
+# with its start time, and is taken for running, and ended, only while its pid still shows
+# that start time.
 
 LIMIT=${TERVANA_X_LIMIT:-20}
 SEZENI=
@@ -30,6 +38,7 @@ DBUS_PID=
 PROGRAM_PID=
 POMOCNICI=()
 POMOCNIK=
+declare -A ZACATKY=() # pid -> start time of the process recorded under it
 OKNO=
 KOD=
 VIDENO=
@@ -63,13 +72,35 @@ cekej()
     done
 }
 
-# True while the process runs; a zombie has ended.
+# The fields of /proc/PID/stat after the command's name, from the state on: [0] the state,
+# [1] the parent's pid, [19] the start time in clock ticks after boot.
+STAT=()
+precti_stat()
+{
+    local radek
+    [[ -n $1 ]] && read -r radek 2>/dev/null </proc/"$1"/stat || return 1
+    read -r -a STAT <<<"${radek##*) }"
+}
+
+# Records the process now under PID (PPID: only if that is still its parent), so that it is
+# known by its start time from then on; false if there is no such process, and a pid recorded
+# without its parent then stands for no process at all.
+zapamatuj()
+{
+    if precti_stat "$1" && [[ -z ${2:-} || ${STAT[1]} == "$2" ]]; then
+        ZACATKY[$1]=${STAT[19]}
+        return 0
+    fi
+    [[ -n ${2:-} ]] || ZACATKY[$1]=-
+    return 1
+}
+
+# True while the process runs, and for a recorded pid while it is still the process recorded;
+# a zombie has ended.
 bezi()
 {
-    local stav
-    [[ -n $1 ]] && read -r stav 2>/dev/null </proc/"$1"/stat || return 1
-    stav=${stav##*) }
-    [[ ${stav%% *} != Z ]]
+    precti_stat "$1" || return 1
+    [[ ${STAT[0]} != Z ]] && [[ -z ${ZACATKY[$1]:-} || ${ZACATKY[$1]} == "${STAT[19]}" ]]
 }
 
 precti_displej()
@@ -110,6 +141,7 @@ spust_sbernici()
     setpriv --pdeathsig TERM dbus-daemon --session --nofork --nopidfile \
         --address="unix:path=$SEZENI/bus" --print-address="$fd" >"$SEZENI/dbus.log" 2>&1 &
     DBUS_PID=$!
+    zapamatuj "$DBUS_PID"
     exec {fd}>&-
     cekej "address from dbus-daemon" precti_sbernici
 }
@@ -123,6 +155,7 @@ zacni_sezeni()
     setpriv --pdeathsig TERM Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp \
         -noreset >"$SEZENI/xvfb.log" 2>&1 &
     XVFB_PID=$!
+    zapamatuj "$XVFB_PID"
     exec {fd}>&-
     cekej "display from Xvfb" precti_displej
     spust_sbernici
@@ -177,6 +210,7 @@ zacni_sezeni_weston()
         --socket="$WAYLAND_DISPLAY" --xwayland --no-config --idle-time=0 \
         >"$SEZENI/weston.log" 2>&1 &
     WESTON_PID=$!
+    zapamatuj "$WESTON_PID"
     cekej "Wayland socket and X display from weston" precti_westona
     # The first X client starts XWayland; the program comes once Weston manages its windows.
     cekej "XWayland's window manager" spravce_bezi
@@ -199,6 +233,7 @@ spust_program()
 {
     setpriv --pdeathsig TERM "$@" &
     PROGRAM_PID=$!
+    zapamatuj "$PROGRAM_PID"
     cekej "mapped Tervana window" najdi_okno
 }
 
@@ -206,17 +241,57 @@ spust_pomocnika()
 {
     setpriv --pdeathsig TERM "$@" &
     POMOCNIK=$!
+    zapamatuj "$POMOCNIK"
     POMOCNICI+=("$POMOCNIK")
 }
 
-# The process and everything under it, children before their parents' parents end.
+# The process and everything under it, appended to POTOMCI, children before their parents'
+# parents end; each child is recorded while its parent is still its parent.
+POTOMCI=()
 s_potomky()
 {
     local pid
     for pid in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
-        s_potomky "$pid"
+        zapamatuj "$pid" "$1" && s_potomky "$pid"
     done
-    echo "$1"
+    POTOMCI+=("$1")
+}
+
+# A part of the program's window as one checksum, into OTISK.
+OTAZKA="297x49+16+86"
+otisk_mista()
+{
+    OTISK=$(import -window "$OKNO" -crop "$1" +repage -depth 8 rgb:- 2>/dev/null | md5sum) ||
+        chyba "cannot capture the window"
+    OTISK=${OTISK%% *}
+}
+
+PREDCHOZI_OTISK=
+nova_otazka()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended"
+    otisk_mista "$OTAZKA"
+    [[ $OTISK != "$PREDCHOZI_OTISK" ]] || return 1
+    local prvni=$OTISK
+    otisk_mista "$OTAZKA"
+    [[ $OTISK == "$prvni" ]]
+}
+
+# Drawn whole: a picture of more than one colour, the same in two captures in a row.
+KRESBA_PRED=
+nakresleno()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended"
+    local barev podpis
+    import -window "${1:-$OKNO}" "$SEZENI/kresba.png" 2>/dev/null || return 1
+    read -r barev podpis < <(identify -format '%k %#\n' "$SEZENI/kresba.png") || return 1
+    VIDENO="$barev colours"
+    if ((barev > 1)) && [[ $podpis == "$KRESBA_PRED" ]]; then
+        KRESBA_PRED=
+        return 0
+    fi
+    KRESBA_PRED=$podpis
+    return 1
 }
 
 skoncil()
@@ -232,10 +307,11 @@ cekej_na_konec()
     PROGRAM_PID=
 }
 
-# TERM, and KILL if it has not ended within 5 s.
+# TERM, and KILL if it has not ended within 5 s: only a recorded process, while it runs.
 ukonci_proces()
 {
     local konec
+    [[ -n ${ZACATKY[$1]:-} ]] && bezi "$1" || return 0
     kill -TERM "$1" 2>/dev/null
     mikrosekundy
     konec=$((CAS + 5000000))
@@ -256,16 +332,17 @@ ukonci_sezeni()
             echo "The window as the run failed: $SNIMEK_CHYBY" >&2
     fi
     # Weston's children, known before Weston ends: they outlive it by a moment.
-    local pid deti=() pomocnici=()
+    local pid deti=()
+    POTOMCI=()
     for pid in "${POMOCNICI[@]}"; do
-        bezi "$pid" && read -r -a deti < <(s_potomky "$pid" | tr '\n' ' ') &&
-            pomocnici+=("${deti[@]}")
+        bezi "$pid" && s_potomky "$pid"
     done
-    deti=()
     if bezi "$WESTON_PID"; then
-        read -r -a deti < <(cat /proc/"$WESTON_PID"/task/*/children 2>/dev/null | tr '\n' ' ')
+        for pid in $(cat /proc/"$WESTON_PID"/task/*/children 2>/dev/null); do
+            zapamatuj "$pid" "$WESTON_PID" && deti+=("$pid")
+        done
     fi
-    for pid in "$PROGRAM_PID" "${pomocnici[@]}" "$DBUS_PID" "$XVFB_PID" "$WESTON_PID" "${deti[@]}"; do
+    for pid in "$PROGRAM_PID" "${POTOMCI[@]}" "$DBUS_PID" "$XVFB_PID" "$WESTON_PID" "${deti[@]}"; do
         [[ -n $pid ]] || continue
         if bezi "$pid"; then
             ukonci_proces "$pid"
@@ -276,11 +353,14 @@ ukonci_sezeni()
         wait "$pid" 2>/dev/null
     done
     # What the session started that has left its parent (a service D-Bus activates has none):
-    # every process that still carries this session's runtime directory.
+    # every process that still carries this session's runtime directory, recorded before its
+    # environment is read again, so that a pid taken over since the search is left alone.
     if [[ -n $SEZENI ]]; then
-        for pid in $(grep -lzx "XDG_RUNTIME_DIR=$SEZENI/runtime" /proc/[0-9]*/environ 2>/dev/null |
-            cut -d/ -f3); do
-            [[ $pid != "$$" && $pid != "$BASHPID" ]] && bezi "$pid" && ukonci_proces "$pid"
+        local nase="XDG_RUNTIME_DIR=$SEZENI/runtime"
+        for pid in $(grep -lzx "$nase" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3); do
+            [[ $pid != "$$" && $pid != "$BASHPID" ]] || continue
+            zapamatuj "$pid" && grep -qzx "$nase" /proc/"$pid"/environ 2>/dev/null &&
+                ukonci_proces "$pid"
         done
     fi
     [[ -n $SEZENI ]] && rm -rf "$SEZENI"

@@ -10,8 +10,9 @@
 #   plamen     the questionnaire by mouse to the closing screen; the close box ends it with 0
 #   argumenty  as konec, with junk on the command line, Qt's own options among it
 #   bez_mysi   the questionnaire by mouse, then again by keys alone (xdotool key, one "<<" by
-#              Shift+Tab and Space, "Konec" by Tab and Enter): the same screens, the same
-#              inscription, exit 0; a keyboard run that stops names the screen it stopped on
+#              Shift+Tab and Space, "Konec" by Enter, as the closing screen gives it the focus):
+#              the same screens, the same inscription, exit 0; a keyboard run that stops names
+#              the screen it stopped on
 #
 # Every scenario first checks the window as it opens; those that reach the closing screen
 # leave OUTDIR/program_SCENARIO.png, the window as checked there.
@@ -231,27 +232,7 @@ zaver()
     over_ze_bezi
 }
 
-# A part of the window as one checksum, for comparing what two runs showed.
-OTAZKA="297x49+16+86"
 NAPIS="96x100+322+50" # the inscription, clear of the candle and the flowers
-otisk()
-{
-    OTISK=$(import -window "$OKNO" -crop "$1" +repage -depth 8 rgb:- 2>/dev/null | md5sum) ||
-        chyba "cannot capture the window"
-    OTISK=${OTISK%% *}
-}
-
-# Waits for the question of a new screen, drawn whole (two equal captures), into OTISK.
-PREDCHOZI_OTISK=
-nova_otazka()
-{
-    bezi "$PROGRAM_PID" || chyba "the program ended"
-    otisk "$OTAZKA"
-    [[ $OTISK != "$PREDCHOZI_OTISK" ]] || return 1
-    local prvni=$OTISK
-    otisk "$OTAZKA"
-    [[ $OTISK == "$prvni" ]]
-}
 
 # The question of every screen and the inscription at the end, as the mouse run shows them.
 declare -a OTAZKY
@@ -273,7 +254,7 @@ projdi_mysi()
         esac
         klikni tl_dalsi
     done
-    otisk "$NAPIS"
+    otisk_mista "$NAPIS"
     NAPIS_MYSI=$OTISK
 }
 
@@ -283,7 +264,7 @@ POSLEDNI=
 na_obrazovce()
 {
     bezi "$PROGRAM_PID" || chyba "the program ended after screen $POSLEDNI"
-    otisk "$OTAZKA"
+    otisk_mista "$OTAZKA"
     local i
     VIDENO="no question of the mouse run"
     for i in "${!OTAZKY[@]}"; do
@@ -357,10 +338,9 @@ projdi_klavesami()
         klavesa Return
     done
     ukazuje 21
-    otisk "$NAPIS"
+    otisk_mista "$NAPIS"
     [[ $OTISK == "$NAPIS_MYSI" ]] ||
         chyba "the keyboard run ends with another inscription than the same answers by mouse"
-    klavesa Tab
     klavesa Return
 }
 

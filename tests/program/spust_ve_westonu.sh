@@ -118,8 +118,11 @@ cekej_na_konec
 
 # The user's own choice of platform is kept: a native Wayland client, no X window.
 OKNO=
-QT_QPA_PLATFORM=wayland setpriv --pdeathsig TERM "$PROGRAM" &
+# libwayland logs the program's requests, to see what it asks of Weston.
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client setpriv --pdeathsig TERM "$PROGRAM" \
+    2>"$SEZENI/wayland.log" &
 PROGRAM_PID=$!
+zapamatuj "$PROGRAM_PID"
 nativni()
 {
     bezi "$PROGRAM_PID" || chyba "with QT_QPA_PLATFORM=wayland the program ended"
@@ -145,7 +148,8 @@ nativni_okno()
     MISTO_OKNA="$sirka $vyska $x $((y + 48))"
 }
 # Weston's X11 backend moves its pointer by Xvfb's pointer's steps and stops it at the screen's
-# edges: two runs to opposite corners put the two pointers in one place.
+# edges: two runs to opposite corners put the two pointers in one place. Weston's pointer shows
+# nowhere a script can read it, so each step is given a tenth of a second.
 klikni_na_weston()
 {
     local bod
@@ -160,7 +164,16 @@ cekej "the native window, $((496 + 6)) x $((358 + 33)) in its title bar, on West
 read -r sirka vyska x y <<<"$MISTO_OKNA"
 # Qt's title bar: the close box 17 pixels from the right edge, maximise 40, both 15 down.
 klikni_na_weston $((x + sirka - 40)) $((y + 15))
-sleep 1 # Weston grants the state within a frame, and ends a client that mishandles it at once
+# The click asks for the maximised state; Weston grants it, and the program gives it back
+# (Weston would end a client that mishandled it).
+maximalizace_vracena()
+{
+    bezi "$PROGRAM_PID" || chyba "the native Wayland program ended after the maximise click"
+    # "xdg_toplevel@24.set_maximized()"; libwayland 1.22 and later write "xdg_toplevel#24".
+    VIDENO=$(grep -ao '[a-z_]*[@#][0-9]*\.\(un\)\?set_maximized()' "$SEZENI/wayland.log" | paste -sd ' ')
+    [[ $VIDENO == *".set_maximized()"*".unset_maximized()"* ]]
+}
+cekej "the maximised state asked for by the click and given back" maximalizace_vracena
 cekej "the native window back at its size after the maximise click" nativni_okno
 klikni_na_weston $((x + sirka - 17)) $((y + 15))
 cekej_na_konec

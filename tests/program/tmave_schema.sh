@@ -62,13 +62,19 @@ qt6ct)
 esac
 spust_program "$PROGRAM"
 timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
+xdotool mousemove 0 0 # no pointer over the window
 # Empty names, a birth year, and ">>" on the sex question with nothing chosen.
+cekej "the name screen drawn" nakresleno
+otisk_mista "$OTAZKA"
+PREDCHOZI_OTISK=$OTISK
 xdotool key Return
+cekej "the birth-year screen after Enter" nova_otazka
+PREDCHOZI_OTISK=$OTISK
 xdotool type --delay 20 1970
 xdotool key Return
-sleep 0.3
-xdotool mousemove 0 0
-import -window "$OKNO" "$SNIMEK" || chyba "cannot capture the window"
+cekej "the sex question after the birth year and Enter" nova_otazka
+cekej "the window drawn whole on the sex question" nakresleno
+cp "$SEZENI/kresba.png" "$SNIMEK" || chyba "cannot keep the window's picture"
 
 # The ground: the window colour below the buttons, light.
 barvy=$(cetnosti "$SNIMEK" "60x30+0+326")
@@ -89,8 +95,8 @@ najdi_box()
     BOX=$(xdotool search --onlyvisible --name '^Chyba$' 2>/dev/null | head -n 1) && [[ -n $BOX ]]
 }
 cekej "the \"Chyba\" box" najdi_box
-sleep 0.3
-import -window "$BOX" "$SEZENI/box.png" || chyba "cannot capture the box"
+cekej "the \"Chyba\" box drawn whole" nakresleno "$BOX"
+mv "$SEZENI/kresba.png" "$SEZENI/box.png"
 rozmer=$(identify -format '%wx%h' "$SEZENI/box.png")
 barvy_boxu=$(cetnosti "$SEZENI/box.png" "$rozmer+0+0")
 pozadi_boxu=$(awk 'NR == 1 { print $2 }' <<<"$barvy_boxu")

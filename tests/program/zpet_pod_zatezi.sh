@@ -144,36 +144,26 @@ prazdna_odpoved()
     cekej "the box \"Chyba\" closed" box_zavren
 }
 
-# The busy loops share the program's processor; each is ended by its pid once its start time
-# shows it is still the loop that was started.
-declare -A ZATEZ=()
-start_procesu()
-{
-    local stat
-    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
-    stat=${stat##*) }
-    read -r -a stat <<<"$stat"
-    START=${stat[19]}
-}
+# The busy loops share the program's processor; the session records each with its start
+# time, and ends it only while its pid still shows it.
+ZATEZ=()
 zatez()
 {
     local i
     for ((i = 0; i < SMYCEK; i++)); do
         setpriv --pdeathsig TERM taskset -c "$CPU" sh -c 'while :; do :; done' &
-        start_procesu $! || chyba "busy loop $! did not start"
-        ZATEZ[$!]=$START
+        zapamatuj $! || chyba "busy loop $! did not start"
+        ZATEZ+=("$!")
     done
 }
 ukonci_zatez()
 {
     local pid
-    for pid in "${!ZATEZ[@]}"; do
-        if start_procesu "$pid" && [[ $START == "${ZATEZ[$pid]}" ]] && bezi "$pid"; then
-            ukonci_proces "$pid" || true # its status is whether it had to be killed
-        fi
+    for pid in "${ZATEZ[@]}"; do
+        ukonci_proces "$pid" || true # its status is whether it had to be killed
         wait "$pid" 2>/dev/null || true
-        unset "ZATEZ[$pid]"
     done
+    ZATEZ=()
 }
 
 # One processor of those this script may use: the program and the loops share it.
