@@ -8,6 +8,6 @@ if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
     if(NOT TERVANA_SHLIBDEPS)
         message(FATAL_ERROR "dpkg-shlibdeps is not found: without it the package would not "
             "depend on the libraries the program links. Install the Debian packages dpkg-dev "
-            "and file (tools/install-deps test installs them) and run cpack again.")
+            "and file (tools/install-deps package installs them) and run cpack again.")
     endif()
 endif()

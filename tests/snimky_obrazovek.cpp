@@ -4,7 +4,8 @@
 // the name screen empty and filled, then each screen with its first option chosen (the
 // name "Jan Novák", the birth year 1970, no overweight), so that the inscription shows.
 // Two builds' pictures compared pixel by pixel show what a change did to the look.
-//   QT_QPA_PLATFORM=offscreen snimky_obrazovek FOLDER
+//   QT_QPA_PLATFORM=offscreen build/default/tests/snimky_obrazovek FOLDER
+// (without QT_QPA_PLATFORM it takes the offscreen platform itself)
 
 #include "pomocnik.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikace(argc, argv);
     QApplication::setCursorFlashTime(0); // the text cursor is always drawn, never blinks
     const QDir slozka(QString::fromLocal8Bit(argv[1]));

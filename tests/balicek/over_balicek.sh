@@ -110,6 +110,11 @@ gzip -t "$CHANGELOG" || chyba "changelog.gz is no gzip file"
     chyba "changelog.gz keeps a file name or a time stamp"
 verze=$(zcat "$CHANGELOG" | dpkg-parsechangelog -l - -S Version)
 [[ $verze == "$(pole Version)" ]] || chyba "the changelog's version $verze is not the package's $(pole Version)"
+# The metainfo's newest release, the first, is this version of the changelog's date.
+datum=$(date -u -d "$(zcat "$CHANGELOG" | dpkg-parsechangelog -l - -S Date)" +%F)
+vydani=$(grep -m 1 -o '<release [^>]*>' "$KOREN/usr/share/metainfo/$ID.metainfo.xml" || true)
+[[ $vydani == *" version=\"$verze\""* && $vydani == *" date=\"$datum\""* ]] ||
+    chyba "the metainfo's newest release \"$vydani\" is not $verze of $datum"
 
 # The manual page: not a warning from groff, which man runs.
 MAN=$KOREN/usr/share/man/man6/tervana.6.gz

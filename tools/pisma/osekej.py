@@ -21,7 +21,13 @@ import os
 import sys
 import tempfile
 
-LIBERATION = "/usr/share/fonts/truetype/liberation2"
+# Debian 12's fonts-liberation2 puts the fonts in liberation2/; on Debian 13 it is a
+# transitional package, and fonts-liberation puts the same version in liberation/ (where
+# Debian 12's fonts-liberation keeps the older 1.07, so liberation2/ comes first).
+LIBERATION = next((d for d in ("/usr/share/fonts/truetype/liberation2",
+                               "/usr/share/fonts/truetype/liberation")
+                   if os.path.exists(f"{d}/LiberationSans-Regular.ttf")),
+                  "/usr/share/fonts/truetype/liberation2")
 EBGARAMOND = "/usr/share/fonts/opentype/ebgaramond"
 LIBERTINE = "/usr/share/fonts/opentype/linux-libertine"
 
@@ -94,6 +100,33 @@ def prejmenuj(font, rodina, styl):
             horni.Weight = styl
 
 
+def odeber_nepouzita_jmena(font):
+    """Drops the name records of IDs 256 and up that no table refers to any more: EB
+    Garamond's name of its optical size, whose GPOS 'size' feature the subset leaves out.
+    fontTools 4.57 (Debian 13) drops them itself, 4.38 (Debian 12) keeps them: so both cut
+    the same fonts. The fonts have no STAT, fvar or CPAL, the other tables that refer to
+    names; only the layout features' parameters do."""
+    if any(tabulka in font for tabulka in ("STAT", "fvar", "CPAL")):
+        return
+    pouzita = set()
+    for tabulka in ("GSUB", "GPOS"):
+        if tabulka not in font or not font[tabulka].table.FeatureList:
+            continue
+        for zaznam in font[tabulka].table.FeatureList.FeatureRecord:
+            parametry = zaznam.Feature.FeatureParams
+            if parametry is None:
+                continue
+            for pole in ("UINameID", "SubfamilyNameID", "FeatUILabelNameID",
+                         "FeatUITooltipTextNameID", "SampleTextNameID"):
+                if getattr(parametry, pole, 0):
+                    pouzita.add(getattr(parametry, pole))
+            prvni = getattr(parametry, "FirstParamUILabelNameID", 0)
+            if prvni:
+                pouzita.update(range(prvni, prvni + parametry.NumNamedParameters))
+    font["name"].names = [z for z in font["name"].names
+                          if z.nameID < 256 or z.nameID in pouzita]
+
+
 def osekej(zdroj, rodina, styl, cil):
     from fontTools import subset
     from fontTools.ttLib import TTFont
@@ -110,6 +143,7 @@ def osekej(zdroj, rodina, styl, cil):
     rezac = subset.Subsetter(options=volby)
     rezac.populate(unicodes=znaky)
     rezac.subset(font)
+    odeber_nepouzita_jmena(font)
     prejmenuj(font, rodina, styl)
     font.save(cil)
 
