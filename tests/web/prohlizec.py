@@ -29,7 +29,11 @@ HROB = (224, 30, 264, 320)        # the grave, Obr
 TEXT = (328, 54, 413 - 328, 176 - 54)   # the headstone's text labels
 NAPIS = (322, 50, 96, 100)        # the inscription on the headstone
 PLAMEN = (318, 153, 9, 21)        # the candle's flame
-KURZOR_POLI = [(54, 150, 113, 21), (54, 198, 113, 21), (100, 150, 41, 21)]  # blinking cursors
+KURZOR_POLI = [(54, 150, 113, 21), (54, 198, 113, 21), (100, 150, 41, 21)]  # the fields
+BEZ_HINTINGU = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bez_hintingu.conf")
+
+# Where the pointer rests between clicks: bare window ground.
+PARKOVISTE = (4, 354)
 
 # Window points of the widgets a user clicks.
 BOD = {
@@ -84,10 +88,11 @@ class Prohlizec:
     """Headless Chromium on a fresh profile; sirka x vyska is the viewport, mobil emulates a
     phone of that width (touch, the page's viewport rule)."""
 
-    def __init__(self, slozka, sirka=800, vyska=600, mobil=False):
-        volby = webdriver.ChromeOptions()
+    def __init__(self, slozka, sirka=800, vyska=600, mobil=False, volby=()):
+        os.makedirs(slozka, exist_ok=True)
+        dalsi, volby = volby, webdriver.ChromeOptions()
         volby.binary_location = "/usr/bin/chromium"
-        for volba in ("--headless", "--disable-gpu", "--no-first-run",
+        for volba in (*dalsi, "--headless", "--disable-gpu", "--no-first-run",
                       "--disable-background-networking", "--disable-component-update",
                       "--disable-sync", "--enable-unsafe-swiftshader",
                       f"--user-data-dir={os.path.join(slozka, 'profil')}",
@@ -141,13 +146,19 @@ class Prohlizec:
         return [z["message"] for z in zaznamy if z["level"] == "SEVERE"]
 
     def klikni(self, co):
+        """A click at a window point, then the pointer parked on the bare ground (as the
+        Linux build's picture has no pointer over a widget: no hover, no tooltip)."""
         x, y = BOD[co] if isinstance(co, str) else co
         levo, nahore, _, _ = self.obdelnik()
-        for typ in ("mousePressed", "mouseReleased"):
+        for typ, tlacitko in (("mouseMoved", "none"), ("mousePressed", "left"),
+                              ("mouseReleased", "left")):
             self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
                 "type": typ, "x": levo + x + 0.5, "y": nahore + y + 0.5,
-                "button": "left", "buttons": 1 if typ == "mousePressed" else 0,
-                "clickCount": 1})
+                "button": tlacitko, "buttons": 1 if typ == "mousePressed" else 0,
+                "clickCount": 0 if typ == "mouseMoved" else 1})
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mouseMoved", "x": levo + PARKOVISTE[0], "y": nahore + PARKOVISTE[1],
+            "button": "none", "buttons": 0})
 
     def tukni(self, co):
         x, y = BOD[co]
@@ -168,10 +179,10 @@ def _box(kde):
 
 
 def shoda(a, b, kde=None, bez=()):
-    """The share of the pixels of kde (the whole picture if None) that are equal in a and b,
-    leaving out the rectangles of bez."""
+    """The share of the pixels of kde (if None, all that both pictures have) that are equal
+    in a and b, leaving out the rectangles of bez."""
     if kde is None:
-        kde = (0, 0) + a.size
+        kde = (0, 0, min(a.width, b.width), min(a.height, b.height))
     rozdil = ImageChops.difference(a.crop(_box(kde)), b.crop(_box(kde))).convert("L")
     maska = Image.new("L", rozdil.size, 255)
     for x, y, w, h in bez:
@@ -188,7 +199,8 @@ def vzor(slozka, jmeno, *kroky):
     cesta = os.path.join(slozka, jmeno + "-linux.png")
     vystup = subprocess.run([program, cesta, *kroky], capture_output=True, text=True,
                             env={**os.environ, "QT_QPA_PLATFORM": "offscreen",
-                                 "LC_ALL": "C.UTF-8"}, timeout=120)
+                                 "LC_ALL": "C.UTF-8", "FONTCONFIG_FILE": BEZ_HINTINGU},
+                            timeout=120)
     if vystup.returncode != 0:
         raise Chyba(f"{program} failed: {vystup.stderr}")
     boxy = [r[4:] for r in vystup.stdout.splitlines() if r.startswith("box ")]

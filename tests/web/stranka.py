@@ -9,14 +9,19 @@
 OUTDIR gets what a test saw (TEST-*.png) beside the Linux build's pictures."""
 
 import os
-import shutil
+import time
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 from prohlizec import (BOD, HROB, KURZOR_POLI, NAPIS, PLAMEN, TEXT, Chyba, Prohlizec,
                        cekej, shoda, spust, vzor)
 
-# The Linux build's window after the same steps, and the browser's: equal pixels but for
-# the text cursors, which blink in the browser (and the flame, which flickers).
-PRAH_OKNA = 0.995
+# The Linux build's window after the same steps (its glyphs drawn unhinted, as Qt for
+# WebAssembly draws them), and the browser's: every pixel equal. The text cursor blinks in
+# the browser and is always drawn in the Linux build's picture: the browser's frames are
+# taken until one shows it.
+PRAH_OKNA = 1.0
 
 
 class Beh:
@@ -77,7 +82,6 @@ class Beh:
         linux, boxy = vzor(self.slozka, jmeno, *self.kroky)
         linux.save(f"{self.vystup}-{jmeno}-linux.png")
         p = self.prohlizec
-        bez = tuple(KURZOR_POLI) + tuple(bez)
         try:
             cekej(f"the window after {' '.join(self.kroky)} as the Linux build's "
                   f"({jmeno})", lambda: shoda(p.snimek(), linux, bez=bez) >= prah, limit=15)
@@ -133,8 +137,227 @@ def cesky_nahrobek(adresa, slozka, vystup):
         b.srovnej("jmena-na-nahrobku")
 
 
+# The Linux build's pictures have their boxes closed from the program, the browser's by
+# Enter or a click: ">>" then differs in the frame of the default button alone.
+TLACITKO_DALSI = (133, 294, 44, 25)
+
+# The browser's message boxes: Qt for WebAssembly draws their title bar in this colour.
+TITULEK_BOXU = (48, 140, 198)
+
+
+def je_box(snimek):
+    return sum(1 for p in snimek.getdata() if p == TITULEK_BOXU) > 1500
+
+
+def potvrd_box(b, jmeno, klikem=False):
+    """Waits for the message box the last step opened, keeps its picture, closes it with
+    Enter (or a click on OK) and waits until it is gone."""
+    p = b.prohlizec
+    snimek = cekej(f"a message box ({jmeno})", lambda: (lambda s: je_box(s) and s)(p.snimek()),
+                   limit=15)
+    snimek.save(f"{b.vystup}-{jmeno}-box.png")
+    if klikem:
+        # OK: the box's one button, at its lower right, below the title bar.
+        radky = [y for y in range(snimek.height)
+                 if sum(1 for x in range(snimek.width) if snimek.getpixel((x, y)) == TITULEK_BOXU) > 100]
+        sloupce = [x for x in range(snimek.width) if snimek.getpixel((x, radky[0])) == TITULEK_BOXU]
+        p.klikni((sloupce[-1] - 53, radky[0] + 95))
+    else:
+        p.pis(Keys.ENTER)
+    cekej(f"the message box closed ({jmeno})", lambda: not je_box(p.snimek()), limit=15)
+
+
+
+def cela_cesta_mysi(adresa, slozka, vystup):
+    """A whole run by clicks, the worked example: 1970, "Žena", ... to 2056 at 86; the
+    closing screen with the wreath, the flowers and the candle's three frames in turn;
+    "Konec" ends the program and the page says so, and starts it again."""
+    odpovedi = ["ne", "ano", "rb3", None, "ne", "ne", "ne", "ne", "ne", "ne", "ne", "rb3",
+                "rb1", "ne", "ne", "rb2", "rb4", "ne", "ano"]
+    with Beh(adresa, slozka, vystup) as b:
+        b.klik("krestni")
+        b.pis("Božena")
+        b.klik("prijmeni")
+        b.pis("Třešňáková")
+        b.klik(">>")
+        b.klik("cislo")
+        b.pis("1970")
+        b.klik(">>")
+        for obrazovka, odpoved in enumerate(odpovedi, start=2):
+            if odpoved is None:
+                b.klik("cislo")
+                b.pis("18")
+            else:
+                b.klik(odpoved)
+            if obrazovka == 10:
+                b.srovnej("obrazovka-10")
+            b.klik(">>")
+        b.srovnej("zaver", bez=[PLAMEN])
+        plamen = snimky_plamene(b)
+        b.uloz("zaver-stranka")
+        b.prohlizec.klikni("konec")
+        ukonceni(b)
+
+
+def snimky_plamene(b):
+    """The flame's pictures over 1.5 s: three, each shown in turn for about 200 ms."""
+    p = b.prohlizec
+    videne, zmeny, posledni = [], 0, None
+    konec = time.monotonic() + 1.5
+    while time.monotonic() < konec:
+        obraz = p.snimek().crop((PLAMEN[0], PLAMEN[1], PLAMEN[0] + PLAMEN[2],
+                                 PLAMEN[1] + PLAMEN[3])).tobytes()
+        if obraz != posledni:
+            zmeny += 1
+            posledni = obraz
+        if obraz not in videne:
+            videne.append(obraz)
+    if len(videne) != 3 or zmeny < 5:
+        raise Chyba(f"the candle showed {len(videne)} pictures, changing {zmeny} times in 1.5 s")
+    return videne
+
+
+def ukonceni(b):
+    """After "Konec": the page says the program has ended and offers to start it again;
+    the offer starts it."""
+    p = b.prohlizec
+    cekej("the page says the program has ended", lambda: p.stav() == "konec", limit=15)
+    text = p.driver.execute_script("return document.getElementById('hlaseni').innerText")
+    if "skončila" not in text or not p.driver.execute_script(
+            "return !document.getElementById('platno').offsetParent"):
+        raise Chyba(f"the ended page: {text!r}, the canvas still shown")
+    b.uloz("konec")
+    p.driver.find_element(By.ID, "znovu").click()
+    p.cekej_na_okno()
+    b.kroky = []
+    b.srovnej("znovu")
+
+
+def cela_cesta_klavesnici(adresa, slozka, vystup):
+    """A whole run by the keyboard alone: the names typed with Tab between them, Enter for
+    ">>", on each choice screen the arrows to the first option and Space; on the closing
+    screen Tab to "Konec" and Space."""
+    with Beh(adresa, slozka, vystup) as b:
+        b.pis("Jiří")
+        b.klavesa("Tab")
+        b.pis("Šťastný")
+        b.klavesa("Return")
+        b.pis("1985")
+        b.klavesa("Return")
+        for obrazovka in range(2, 21):
+            if obrazovka == 5:
+                b.pis("7")
+            else:
+                for _ in range(3):
+                    b.klavesa("Up")
+                b.klavesa("Space")
+            if obrazovka == 13:
+                b.srovnej("obrazovka-13")
+            b.klavesa("Return")
+        b.srovnej("zaver", bez=[PLAMEN])
+        b.klavesa("Tab")
+        b.prohlizec.pis(Keys.SPACE)
+        ukonceni(b)
+
+
+def chybova_hlaseni(adresa, slozka, vystup):
+    """The number checks' boxes and what follows them: a birth year of letters, out of
+    range and "19x0" (the conversion's exception, caught); then a valid year counts, and
+    the sex adds its years to it. An overweight out of range and of letters, then a valid
+    one."""
+    with Beh(adresa, slozka, vystup) as b:
+        b.klik(">>")
+        for jmeno, rok, klikem in (("pismena", "abc", False), ("mimo", "1849", True),
+                                   ("19x0", "19x0", False)):
+            b.klik("cislo")
+            b.pis(rok)
+            b.klik(">>")
+            potvrd_box(b, jmeno, klikem)
+            boxy = b.srovnej("rok-" + jmeno, bez=[TLACITKO_DALSI])
+            if boxy[-1:] != ["Chyba: Nesprávně zadaný rok narození."]:
+                raise Chyba(f"the Linux build's boxes: {boxy}")
+        b.klik("cislo")
+        b.pis("1990")
+        b.klik(">>")
+        b.klik("ano")
+        b.srovnej("muz-1990")
+        b.klik(">>")
+        b.klik("ano")
+        b.klik(">>")
+        b.klik("rb1")
+        b.klik(">>")
+        for jmeno, kg in (("nadvaha-mimo", "400"), ("nadvaha-pismena", "x")):
+            b.klik("cislo")
+            b.pis(kg)
+            b.klik(">>")
+            potvrd_box(b, jmeno)
+            boxy = b.srovnej(jmeno, bez=[TLACITKO_DALSI])
+            if boxy[-1:] != ["Chyba: Nesprávně zadaná nadváha."]:
+                raise Chyba(f"the Linux build's boxes: {boxy}")
+        b.klik("cislo")
+        b.pis("30")
+        b.klik(">>")
+        b.klik("ano")
+        b.srovnej("nadvaha-30")
+
+
+def uzke_okno(adresa, slozka, vystup):
+    """A phone 360 CSS pixels wide: the window starts at the page's left edge, drawn as on a
+    desktop, the page scrolls to the rest of it, and a tap acts as a click. (Scaled down to
+    fit, Qt 6.4's WebAssembly platform draws the window wrongly: the page is not scaled.)"""
+    with Beh(adresa, slozka, vystup, sirka=360, vyska=640, mobil=True) as b:
+        d = b.prohlizec.driver
+        meritko, sirka, okno, posun = d.execute_script(
+            "const c = document.getElementById('platno').getBoundingClientRect();"
+            "return [visualViewport.scale, innerWidth, [c.left, c.right],"
+            "        document.documentElement.scrollWidth];")
+        if okno[0] != 0 or posun < okno[1]:
+            raise Chyba(f"the window spans {okno} of a {sirka} px wide page that scrolls to {posun}")
+        d.save_screenshot(f"{vystup}-telefon.png")
+        b.kroky.append("k:%d,%d" % BOD[">>"])
+        b.prohlizec.tukni(">>")
+        # The canvas's picture holds the part of the window in view, its left 360 pixels.
+        b.srovnej("klepnuti", bez=[KURZOR_POLI[2]])
+        print(f"scale {meritko}: the window at {okno} of {sirka} CSS px, scrolling to {posun}")
+
+
+def chyby_stranky(adresa, slozka, vystup):
+    """Where the program cannot run, the page says why in Czech: a browser without
+    WebAssembly, one without WebGL (each made so before the page loads), a download that
+    fails (the program's file blocked)."""
+    bez_webgl = ("const g = HTMLCanvasElement.prototype.getContext;"
+                 "HTMLCanvasElement.prototype.getContext = function (typ, ...z) {"
+                 "  return /webgl/.test(typ) ? null : g.call(this, typ, ...z); };")
+    pripady = (("bez-webassembly", "delete window.WebAssembly;", None, "WebAssembly"),
+               ("bez-webgl", bez_webgl, None, "WebGL"),
+               ("bez-programu", None, "*.wasm", "nepodařilo stáhnout"))
+    for jmeno, skript, blokovat, text in pripady:
+        p = Prohlizec(os.path.join(slozka, jmeno))
+        try:
+            if skript:
+                p.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                         {"source": skript})
+            if blokovat:
+                p.driver.execute_cdp_cmd("Network.enable", {})
+                p.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [blokovat]})
+            p.otevri(adresa)
+            cekej(f"the page's message ({jmeno})", lambda: p.stav() in ("chyba", "konec"),
+                  limit=30)
+            zprava = p.driver.execute_script(
+                "return document.getElementById('text').textContent")
+            p.driver.save_screenshot(f"{vystup}-{jmeno}.png")
+            if text not in zprava:
+                raise Chyba(f"{jmeno}: the page says {zprava!r}")
+            print(f"{jmeno}: {zprava}")
+        finally:
+            p.zavri()
+
+
 def main():
-    spust({"okno_hrobu": okno_hrobu, "cesky_nahrobek": cesky_nahrobek})
+    spust({"okno_hrobu": okno_hrobu, "cesky_nahrobek": cesky_nahrobek,
+           "cela_cesta_mysi": cela_cesta_mysi, "cela_cesta_klavesnici": cela_cesta_klavesnici,
+           "chybova_hlaseni": chybova_hlaseni, "uzke_okno": uzke_okno,
+           "chyby_stranky": chyby_stranky})
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Linux build's window after a user's steps, on the offscreen platform: what the web
 // page's tests compare the browser's canvas with. Each message box is answered with its
-// first button (OK) and said on standard output as "box TITLE: TEXT".
+// first button (OK), said on standard output as "box TITLE: TEXT" and its picture saved
+// beside OUT.png as OUT-boxN.png (N from 1).
 //   QT_QPA_PLATFORM=offscreen web_vzor OUT.png STEP...
 // STEP: k:X,Y  a click at that point of the window
 //       t:TEXT typed into the widget with the focus
@@ -23,7 +24,20 @@ int main(int argc, char *argv[])
     QApplication::setCursorFlashTime(0); // the text cursor is always drawn, never blinks
     const auto okno = otevriOkno();
     if (!okno) return 1;
-    OdpovidacBoxu odpovidac;
+    const QString vystup = QString::fromLocal8Bit(argv[1]);
+    QStringList boxy;
+    QTimer odpovidac;
+    odpovidac.setInterval(0);
+    QObject::connect(&odpovidac, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxy << box->windowTitle() + u": "_s + box->text();
+        QString jmeno = vystup;
+        jmeno.insert(jmeno.lastIndexOf(u'.'), u"-box%1"_s.arg(boxy.size()));
+        box->grab().save(jmeno);
+        box->buttons().first()->click();
+    });
+    odpovidac.start();
     const QHash<QString, Qt::Key> klavesy{
         {u"Tab"_s, Qt::Key_Tab},     {u"Backtab"_s, Qt::Key_Backtab}, {u"Return"_s, Qt::Key_Return},
         {u"Space"_s, Qt::Key_Space}, {u"Up"_s, Qt::Key_Up},           {u"Down"_s, Qt::Key_Down},
@@ -52,8 +66,8 @@ int main(int argc, char *argv[])
             !aktivuj(okno.get()))
             std::fprintf(stderr, "the window did not become active again\n");
     }
-    for (const Box &box : odpovidac.boxy)
-        std::printf("box %s: %s\n", qUtf8Printable(box.titulek), qUtf8Printable(box.text));
+    for (const QString &box : std::as_const(boxy))
+        std::printf("box %s\n", qUtf8Printable(box));
     QApplication::processEvents();
-    return okno->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return okno->grab().save(vystup) ? 0 : 1;
 }
