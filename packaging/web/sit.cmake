@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Tervana contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# tervana_web_sit(TARGET FOLDER): after TARGET (a program linked for the browser) is built,
-# FOLDER gets the page (index.html, with TARGET's name), TARGET's .js and .wasm, Qt's
-# loader and the icon, and a .gz and a .br copy of each text and program file.
+# tervana_web_sit(TARGET FOLDER [ALL]): the target TARGET_sit (ALL: built by default)
+# writes, after TARGET (a program linked for the browser), into FOLDER the page (index.html,
+# with TARGET's name), TARGET's .js and .wasm, Qt's loader and the icon, and a .gz and a .br
+# copy of each text and program file.
 find_program(TERVANA_GZIP gzip REQUIRED)
 find_program(TERVANA_BROTLI brotli REQUIRED)
 
@@ -32,5 +33,5 @@ function(tervana_web_sit cil slozka)
         DEPENDS ${cil} ${stranka} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stranka.cmake
         COMMENT "Writing the site to ${slozka}"
         VERBATIM)
-    add_custom_target(${cil}_sit ALL DEPENDS ${vysledky})
+    add_custom_target(${cil}_sit ${ARGN} DEPENDS ${vysledky})
 endfunction()

@@ -7,8 +7,17 @@
 # Modal message boxes need exec() to wait inside an event handler: Asyncify. The number
 # check's exceptions must be caught: Qt's link interface switches catching off, so it is
 # switched on again after it, among the libraries at the end of the link line.
-target_link_options(tervana PRIVATE "SHELL:-s ASYNCIFY")
-target_link_libraries(tervana PRIVATE "-sDISABLE_EXCEPTION_CATCHING=0")
+# Both stay on; switched off, a build shows what they cost (bench/web/README.md).
+option(TERVANA_WEB_ASYNCIFY "Link the web build with Asyncify (modal message boxes)" ON)
+function(tervana_web_program cil)
+    if(TERVANA_WEB_ASYNCIFY)
+        target_link_options(${cil} PRIVATE "SHELL:-s ASYNCIFY")
+    endif()
+    if(TERVANA_WEB_VYJIMKY)
+        target_link_libraries(${cil} PRIVATE "-sDISABLE_EXCEPTION_CATCHING=0")
+    endif()
+endfunction()
+tervana_web_program(tervana)
 
 # Qt's own Czech texts (the buttons of the message boxes) come compiled in: a page has no
 # Qt installed beside it. The built-in qt.conf tells Qt where they are.
@@ -22,4 +31,4 @@ qt_add_resources(tervana qt_conf
     FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf)
 
 include(${CMAKE_CURRENT_LIST_DIR}/sit.cmake)
-tervana_web_sit(tervana ${PROJECT_BINARY_DIR}/site)
+tervana_web_sit(tervana ${PROJECT_BINARY_DIR}/site ALL)
