@@ -7,7 +7,7 @@
 # Modal message boxes need exec() to wait inside an event handler: Asyncify. The number
 # check's exceptions must be caught: Qt's link interface switches catching off, so it is
 # switched on again after it, among the libraries at the end of the link line.
-# Both stay on; switched off, a build shows what they cost (bench/web/README.md).
+# Both stay on; switched off, a build shows what they cost (docs/web.md).
 option(TERVANA_WEB_ASYNCIFY "Link the web build with Asyncify (modal message boxes)" ON)
 function(tervana_web_program cil)
     if(TERVANA_WEB_ASYNCIFY)

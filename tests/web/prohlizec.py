@@ -27,7 +27,6 @@ LIMIT = float(os.environ.get("TERVANA_WEB_LIMIT", "90"))
 # Window rectangles (left, top, width, height).
 HROB = (224, 30, 264, 320)        # the grave, Obr
 TEXT = (328, 54, 413 - 328, 176 - 54)   # the headstone's text labels
-NAPIS = (322, 50, 96, 100)        # the inscription on the headstone
 PLAMEN = (318, 153, 9, 21)        # the candle's flame
 KURZOR_POLI = [(54, 150, 113, 21), (54, 198, 113, 21), (100, 150, 41, 21)]  # the fields
 BEZ_HINTINGU = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bez_hintingu.conf")

@@ -14,7 +14,7 @@ import time
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from prohlizec import (BOD, HROB, KURZOR_POLI, NAPIS, PLAMEN, TEXT, Chyba, Prohlizec,
+from prohlizec import (BOD, HROB, KURZOR_POLI, PLAMEN, TEXT, Chyba, Prohlizec,
                        cekej, shoda, spust, vzor)
 
 # The Linux build's window after the same steps (its glyphs drawn unhinted, as Qt for
@@ -70,7 +70,6 @@ class Beh:
         self.prohlizec.pis(text)
 
     def klavesa(self, jmeno):
-        from selenium.webdriver.common.keys import Keys
         self.kroky.append("K:" + jmeno)
         klavesy = {"Tab": Keys.TAB, "Return": Keys.ENTER, "Space": Keys.SPACE,
                    "Up": Keys.ARROW_UP, "Down": Keys.ARROW_DOWN}
@@ -193,14 +192,15 @@ def cela_cesta_mysi(adresa, slozka, vystup):
                 b.srovnej("obrazovka-10")
             b.klik(">>")
         b.srovnej("zaver", bez=[PLAMEN])
-        plamen = snimky_plamene(b)
+        snimky_plamene(b)
         b.uloz("zaver-stranka")
         b.prohlizec.klikni("konec")
         ukonceni(b)
 
 
 def snimky_plamene(b):
-    """The flame's pictures over 1.5 s: three, each shown in turn for about 200 ms."""
+    """The flame's pictures over 1.5 s: three in turn, changing every 200 ms (at least five
+    changes are asked for, of the seven such a timer makes)."""
     p = b.prohlizec
     videne, zmeny, posledni = [], 0, None
     konec = time.monotonic() + 1.5
@@ -265,17 +265,22 @@ def chybova_hlaseni(adresa, slozka, vystup):
     range and "19x0" (the conversion's exception, caught); then a valid year counts, and
     the sex adds its years to it. An overweight out of range and of letters, then a valid
     one."""
+    def odmitnuto(jmeno, cislo, text, klikem=False):
+        """The number typed and ">>": the box, closed; the window as the Linux build's after
+        its box with that text."""
+        b.klik("cislo")
+        b.pis(cislo)
+        b.klik(">>")
+        potvrd_box(b, jmeno, klikem)
+        boxy = b.srovnej(jmeno, bez=[TLACITKO_DALSI])
+        if boxy[-1:] != ["Chyba: " + text]:
+            raise Chyba(f"the Linux build's boxes: {boxy}")
+
     with Beh(adresa, slozka, vystup) as b:
         b.klik(">>")
-        for jmeno, rok, klikem in (("pismena", "abc", False), ("mimo", "1849", True),
-                                   ("19x0", "19x0", False)):
-            b.klik("cislo")
-            b.pis(rok)
-            b.klik(">>")
-            potvrd_box(b, jmeno, klikem)
-            boxy = b.srovnej("rok-" + jmeno, bez=[TLACITKO_DALSI])
-            if boxy[-1:] != ["Chyba: Nesprávně zadaný rok narození."]:
-                raise Chyba(f"the Linux build's boxes: {boxy}")
+        odmitnuto("rok-pismena", "abc", "Nesprávně zadaný rok narození.")
+        odmitnuto("rok-mimo", "1849", "Nesprávně zadaný rok narození.", klikem=True)
+        odmitnuto("rok-19x0", "19x0", "Nesprávně zadaný rok narození.")
         b.klik("cislo")
         b.pis("1990")
         b.klik(">>")
@@ -286,14 +291,8 @@ def chybova_hlaseni(adresa, slozka, vystup):
         b.klik(">>")
         b.klik("rb1")
         b.klik(">>")
-        for jmeno, kg in (("nadvaha-mimo", "400"), ("nadvaha-pismena", "x")):
-            b.klik("cislo")
-            b.pis(kg)
-            b.klik(">>")
-            potvrd_box(b, jmeno)
-            boxy = b.srovnej(jmeno, bez=[TLACITKO_DALSI])
-            if boxy[-1:] != ["Chyba: Nesprávně zadaná nadváha."]:
-                raise Chyba(f"the Linux build's boxes: {boxy}")
+        odmitnuto("nadvaha-mimo", "400", "Nesprávně zadaná nadváha.")
+        odmitnuto("nadvaha-pismena", "x", "Nesprávně zadaná nadváha.")
         b.klik("cislo")
         b.pis("30")
         b.klik(">>")
