@@ -9,11 +9,13 @@
 OUTDIR gets what a test saw (TEST-*.png) beside the Linux build's pictures."""
 
 import os
+import sys
 import time
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+sys.dont_write_bytecode = True  # the tests write nothing into the source tree
 from prohlizec import (BOD, HROB, KURZOR_POLI, PLAMEN, TEXT, Chyba, Prohlizec,
                        cekej, shoda, spust, vzor)
 
