@@ -12,9 +12,14 @@
 #include <cstdlib>
 #include <utility>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 namespace {
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+// A web page (Q_OS_WASM comes with Q_OS_UNIX) always has its canvas.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID) && !defined(Q_OS_WASM)
 constexpr bool naLinuxovePlose = true;
 #else
 constexpr bool naLinuxovePlose = false;
@@ -88,5 +93,12 @@ std::unique_ptr<QApplication> spustAplikaci(int &argc, char **argv)
     auto aplikace = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(obvykly);
     pustZadrzene(); // the start succeeded: the held messages go out as usual
+#ifdef Q_OS_WASM
+    // In a browser the program does not end when its window closes: the page is told, and
+    // says that it has ended instead of keeping the last picture.
+    QObject::connect(aplikace.get(), &QGuiApplication::lastWindowClosed, [] {
+        emscripten_run_script("window.dispatchEvent(new Event('tervana-konec'))");
+    });
+#endif
     return aplikace;
 }

@@ -153,7 +153,9 @@ static_assert(bodovani[obrazovka::jmena].druh == Druh::jmena &&
               bodovani[obrazovka::pohlavi].druh == Druh::dveMoznosti &&
               bodovani[obrazovka::nadvaha].druh == Druh::cislo &&
               bodovani[obrazovka::zaver].druh == Druh::zaver);
-static_assert(std::ranges::all_of(bodovani, [](const RadekBodovani &r) {
+// std::all_of and std::count_if rather than their ranges forms, which emscripten's C++
+// library lacks.
+static_assert(std::all_of(bodovani.begin(), bodovani.end(), [](const RadekBodovani &r) {
     switch (r.druh) {
     case Druh::dveMoznosti:
         return r.pocetOdpovedi == 2;
@@ -163,5 +165,6 @@ static_assert(std::ranges::all_of(bodovani, [](const RadekBodovani &r) {
         return r.pocetOdpovedi == 0;
     }
 }));
-static_assert(std::ranges::count(bodovani, 4, &RadekBodovani::pocetOdpovedi) == 1 &&
+static_assert(std::count_if(bodovani.begin(), bodovani.end(),
+                            [](const RadekBodovani &r) { return r.pocetOdpovedi == 4; }) == 1 &&
               bodovani[18].pocetOdpovedi == 4);

@@ -1,0 +1,37 @@
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# tervana_web_sit(TARGET FOLDER [ALL]): the target TARGET_sit (ALL: built by default)
+# writes, after TARGET (a program linked for the browser), into FOLDER the page (index.html,
+# with TARGET's name), TARGET's .js and .wasm, Qt's loader and the icon, and a .gz and a .br
+# copy of each text and program file.
+find_program(TERVANA_GZIP gzip REQUIRED)
+find_program(TERVANA_BROTLI brotli REQUIRED)
+
+function(tervana_web_sit cil slozka)
+    set(stranka ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html)
+    set(vystup $<TARGET_FILE_DIR:${cil}>)
+    set(soubory index.html ${cil}.js ${cil}.wasm qtloader.js)
+    set(prikazy)
+    set(vysledky ${slozka}/favicon.ico)
+    foreach(soubor IN LISTS soubory)
+        list(APPEND prikazy
+            COMMAND ${TERVANA_GZIP} -9nkf ${slozka}/${soubor}
+            COMMAND ${TERVANA_BROTLI} -q 9 -kf ${slozka}/${soubor})
+        list(APPEND vysledky ${slozka}/${soubor} ${slozka}/${soubor}.gz ${slozka}/${soubor}.br)
+    endforeach()
+    add_custom_command(OUTPUT ${vysledky}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${slozka}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${slozka}
+        COMMAND ${CMAKE_COMMAND} -DVSTUP=${stranka} -DVYSTUP=${slozka}/index.html
+                -DPROGRAM=${cil}
+                -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stranka.cmake
+        COMMAND ${CMAKE_COMMAND} -E copy ${vystup}/${cil}.js ${vystup}/${cil}.wasm
+                ${vystup}/qtloader.js ${slozka}/
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/ikony/MAINICON.ico
+                ${slozka}/favicon.ico
+        ${prikazy}
+        DEPENDS ${cil} ${stranka} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stranka.cmake
+        COMMENT "Writing the site to ${slozka}"
+        VERBATIM)
+    add_custom_target(${cil}_sit ${ARGN} DEPENDS ${vysledky})
+endfunction()

@@ -1,0 +1,365 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tervana contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web page in headless Chromium, as a user meets it. Each test serves the site on
+127.0.0.1 itself and ends with no error in the browser's console.
+
+    stranka.py SITE OUTDIR TEST     (TERVANA_WEB_VZOR: the Linux build's tests/web_vzor)
+
+OUTDIR gets what a test saw (TEST-*.png) beside the Linux build's pictures."""
+
+import os
+import sys
+import time
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+sys.dont_write_bytecode = True  # the tests write nothing into the source tree
+from prohlizec import (BOD, HROB, KURZOR_POLI, PLAMEN, TEXT, Chyba, Prohlizec,
+                       cekej, shoda, spust, vzor)
+
+# The Linux build's window after the same steps (its glyphs drawn unhinted, as Qt for
+# WebAssembly draws them), and the browser's: every pixel equal. The text cursor blinks in
+# the browser and is always drawn in the Linux build's picture: the browser's frames are
+# taken until one shows it.
+PRAH_OKNA = 1.0
+
+
+class Beh:
+    """One browser on the page, and the steps taken in it, which vzor() repeats in the
+    Linux build."""
+
+    def __init__(self, adresa, slozka, vystup, **kwargs):
+        self.prohlizec = Prohlizec(slozka, **kwargs)
+        self.adresa, self.slozka, self.vystup = adresa, slozka, vystup
+        self.kroky = []
+        self.cislo_snimku = 0
+
+    def __enter__(self):
+        self.prohlizec.otevri(self.adresa)
+        self.prohlizec.cekej_na_okno()
+        return self
+
+    def __exit__(self, typ, *_):
+        try:
+            if typ is None:
+                chyby = self.prohlizec.zprava_konzole()
+                if chyby:
+                    raise Chyba("errors in the console: " + " | ".join(chyby))
+        finally:
+            if typ is not None:
+                self.uloz("chyba")
+            self.prohlizec.zavri()
+
+    def uloz(self, jmeno):
+        try:
+            self.prohlizec.driver.save_screenshot(f"{self.vystup}-{jmeno}.png")
+        except Exception:  # a browser that is gone leaves no picture
+            pass
+
+    def _pockej_na_zmenu(self, pred, co):
+        """Waits until the canvas stops changing after a step that changes it."""
+        p = self.prohlizec
+        cekej(co, lambda: shoda(p.snimek(), pred, bez=KURZOR_POLI) < 1, limit=10)
+
+    def klik(self, co):
+        self.kroky.append("k:%d,%d" % (BOD[co] if isinstance(co, str) else co))
+        self.prohlizec.klikni(co)
+
+    def pis(self, text):
+        self.kroky.append("t:" + text)
+        self.prohlizec.pis(text)
+
+    def klavesa(self, jmeno):
+        self.kroky.append("K:" + jmeno)
+        klavesy = {"Tab": Keys.TAB, "Return": Keys.ENTER, "Space": Keys.SPACE,
+                   "Up": Keys.ARROW_UP, "Down": Keys.ARROW_DOWN}
+        self.prohlizec.pis(klavesy[jmeno])
+
+    def srovnej(self, jmeno, prah=PRAH_OKNA, bez=()):
+        """The window now against the Linux build's after the same steps; waits for the
+        browser to draw what it must. Returns the boxes the Linux build showed."""
+        linux, boxy = vzor(self.slozka, jmeno, *self.kroky)
+        linux.save(f"{self.vystup}-{jmeno}-linux.png")
+        p = self.prohlizec
+        try:
+            cekej(f"the window after {' '.join(self.kroky)} as the Linux build's "
+                  f"({jmeno})", lambda: shoda(p.snimek(), linux, bez=bez) >= prah, limit=15)
+        finally:
+            p.snimek().save(f"{self.vystup}-{jmeno}.png")
+        return boxy
+
+
+def okno_hrobu(adresa, slozka, vystup):
+    """The page around the window, and the window's first frame: the grave of the Linux
+    build pixel for pixel, but for the headstone's text."""
+    with Beh(adresa, slozka, vystup) as b:
+        d = b.prohlizec.driver
+        if d.execute_script("return document.documentElement.lang") != "cs":
+            raise Chyba("the page is not marked Czech")
+        if d.title != "Tervana":
+            raise Chyba(f"the page's title is {d.title!r}")
+        ikona = d.execute_script(
+            "return fetch(document.querySelector('link[rel=icon]').href)"
+            ".then(r => r.ok ? r.headers.get('Content-Type') : 'HTTP ' + r.status)")
+        if "icon" not in (ikona or ""):
+            raise Chyba(f"the favicon: {ikona}")
+        nadpis, okno, sirka, vyska = d.execute_script(
+            "const h = document.querySelector('h1').getBoundingClientRect();"
+            "const c = document.getElementById('platno').getBoundingClientRect();"
+            "return [[h.left, h.right, h.bottom, document.querySelector('h1').textContent],"
+            "        [c.left, c.top, c.width, c.height], innerWidth, innerHeight];")
+        if nadpis[3] != "Tervana" or nadpis[2] > okno[1]:
+            raise Chyba(f"no title 'Tervana' above the window: {nadpis}")
+        if okno[2:] != [496, 358]:
+            raise Chyba(f"the window is {okno[2]} x {okno[3]}, not 496 x 358")
+        if abs(okno[0] + 248 - sirka / 2) > 1 or abs((nadpis[1] + nadpis[0]) / 2 - sirka / 2) > 1:
+            raise Chyba(f"the window {okno} or its title {nadpis} is not centred in {sirka}")
+        pozadi = d.execute_script("return getComputedStyle(document.body).backgroundColor")
+        linux, _ = vzor(slozka, "hrob")
+        web = b.prohlizec.snimek()
+        web.save(f"{vystup}-hrob.png")
+        podil = shoda(web, linux, kde=HROB, bez=[TEXT])
+        if podil < 0.99:
+            raise Chyba(f"the grave matches the Linux build's in {podil:.2%} of its pixels")
+        print(f"grave: {podil:.2%} of the pixels equal; ground {pozadi}; window {okno}")
+
+
+def cesky_nahrobek(adresa, slozka, vystup):
+    """Names with Czech letters, typed, reach the headstone as the Linux build writes them."""
+    with Beh(adresa, slozka, vystup) as b:
+        b.klik("krestni")
+        b.pis("Čeněk")
+        b.klavesa("Tab")
+        b.pis("Žďárský-Řeřicha")
+        b.srovnej("jmena-napsana")
+        b.klik(">>")
+        b.srovnej("jmena-na-nahrobku")
+
+
+# The Linux build's pictures have their boxes closed from the program, the browser's by
+# Enter or a click: ">>" then differs in the frame of the default button alone.
+TLACITKO_DALSI = (133, 294, 44, 25)
+
+# The browser's message boxes: Qt for WebAssembly draws their title bar in this colour.
+TITULEK_BOXU = (48, 140, 198)
+
+
+def je_box(snimek):
+    return sum(1 for p in snimek.getdata() if p == TITULEK_BOXU) > 1500
+
+
+def potvrd_box(b, jmeno, klikem=False):
+    """Waits for the message box the last step opened, keeps its picture, closes it with
+    Enter (or a click on OK) and waits until it is gone."""
+    p = b.prohlizec
+    snimek = cekej(f"a message box ({jmeno})", lambda: (lambda s: je_box(s) and s)(p.snimek()),
+                   limit=15)
+    snimek.save(f"{b.vystup}-{jmeno}-box.png")
+    if klikem:
+        # OK: the box's one button, at its lower right, below the title bar.
+        radky = [y for y in range(snimek.height)
+                 if sum(1 for x in range(snimek.width) if snimek.getpixel((x, y)) == TITULEK_BOXU) > 100]
+        sloupce = [x for x in range(snimek.width) if snimek.getpixel((x, radky[0])) == TITULEK_BOXU]
+        p.klikni((sloupce[-1] - 53, radky[0] + 95))
+    else:
+        p.pis(Keys.ENTER)
+    cekej(f"the message box closed ({jmeno})", lambda: not je_box(p.snimek()), limit=15)
+
+
+
+def cela_cesta_mysi(adresa, slozka, vystup):
+    """A whole run by clicks, the worked example: 1970, "Žena", ... to 2056 at 86; the
+    closing screen with the wreath, the flowers and the candle's three frames in turn;
+    "Konec" ends the program and the page says so, and starts it again."""
+    odpovedi = ["ne", "ano", "rb3", None, "ne", "ne", "ne", "ne", "ne", "ne", "ne", "rb3",
+                "rb1", "ne", "ne", "rb2", "rb4", "ne", "ano"]
+    with Beh(adresa, slozka, vystup) as b:
+        b.klik("krestni")
+        b.pis("Božena")
+        b.klik("prijmeni")
+        b.pis("Třešňáková")
+        b.klik(">>")
+        b.klik("cislo")
+        b.pis("1970")
+        b.klik(">>")
+        for obrazovka, odpoved in enumerate(odpovedi, start=2):
+            if odpoved is None:
+                b.klik("cislo")
+                b.pis("18")
+            else:
+                b.klik(odpoved)
+            if obrazovka == 10:
+                b.srovnej("obrazovka-10")
+            b.klik(">>")
+        b.srovnej("zaver", bez=[PLAMEN])
+        snimky_plamene(b)
+        b.uloz("zaver-stranka")
+        b.prohlizec.klikni("konec")
+        ukonceni(b)
+
+
+def snimky_plamene(b):
+    """The flame's pictures over 1.5 s: three in turn, changing every 200 ms (at least five
+    changes are asked for, of the seven such a timer makes)."""
+    p = b.prohlizec
+    videne, zmeny, posledni = [], 0, None
+    konec = time.monotonic() + 1.5
+    while time.monotonic() < konec:
+        obraz = p.snimek().crop((PLAMEN[0], PLAMEN[1], PLAMEN[0] + PLAMEN[2],
+                                 PLAMEN[1] + PLAMEN[3])).tobytes()
+        if obraz != posledni:
+            zmeny += 1
+            posledni = obraz
+        if obraz not in videne:
+            videne.append(obraz)
+    if len(videne) != 3 or zmeny < 5:
+        raise Chyba(f"the candle showed {len(videne)} pictures, changing {zmeny} times in 1.5 s")
+    return videne
+
+
+def ukonceni(b):
+    """After "Konec": the page says the program has ended and offers to start it again;
+    the offer starts it."""
+    p = b.prohlizec
+    cekej("the page says the program has ended", lambda: p.stav() == "konec", limit=15)
+    text = p.driver.execute_script("return document.getElementById('hlaseni').innerText")
+    if "skončila" not in text or not p.driver.execute_script(
+            "return !document.getElementById('platno').offsetParent"):
+        raise Chyba(f"the ended page: {text!r}, the canvas still shown")
+    b.uloz("konec")
+    p.driver.find_element(By.ID, "znovu").click()
+    p.cekej_na_okno()
+    b.kroky = []
+    b.srovnej("znovu")
+
+
+def cela_cesta_klavesnici(adresa, slozka, vystup):
+    """A whole run by the keyboard alone: the names typed with Tab between them, Enter for
+    ">>", on each choice screen the arrows to the first option and Space; on the closing
+    screen Tab to "Konec" and Space."""
+    with Beh(adresa, slozka, vystup) as b:
+        b.pis("Jiří")
+        b.klavesa("Tab")
+        b.pis("Šťastný")
+        b.klavesa("Return")
+        b.pis("1985")
+        b.klavesa("Return")
+        for obrazovka in range(2, 21):
+            if obrazovka == 5:
+                b.pis("7")
+            else:
+                for _ in range(3):
+                    b.klavesa("Up")
+                b.klavesa("Space")
+            if obrazovka == 13:
+                b.srovnej("obrazovka-13")
+            b.klavesa("Return")
+        b.srovnej("zaver", bez=[PLAMEN])
+        b.klavesa("Tab")
+        b.prohlizec.pis(Keys.SPACE)
+        ukonceni(b)
+
+
+def chybova_hlaseni(adresa, slozka, vystup):
+    """The number checks' boxes and what follows them: a birth year of letters, out of
+    range and "19x0" (the conversion's exception, caught); then a valid year counts, and
+    the sex adds its years to it. An overweight out of range and of letters, then a valid
+    one."""
+    def odmitnuto(jmeno, cislo, text, klikem=False):
+        """The number typed and ">>": the box, closed; the window as the Linux build's after
+        its box with that text."""
+        b.klik("cislo")
+        b.pis(cislo)
+        b.klik(">>")
+        potvrd_box(b, jmeno, klikem)
+        boxy = b.srovnej(jmeno, bez=[TLACITKO_DALSI])
+        if boxy[-1:] != ["Chyba: " + text]:
+            raise Chyba(f"the Linux build's boxes: {boxy}")
+
+    with Beh(adresa, slozka, vystup) as b:
+        b.klik(">>")
+        odmitnuto("rok-pismena", "abc", "Nesprávně zadaný rok narození.")
+        odmitnuto("rok-mimo", "1849", "Nesprávně zadaný rok narození.", klikem=True)
+        odmitnuto("rok-19x0", "19x0", "Nesprávně zadaný rok narození.")
+        b.klik("cislo")
+        b.pis("1990")
+        b.klik(">>")
+        b.klik("ano")
+        b.srovnej("muz-1990")
+        b.klik(">>")
+        b.klik("ano")
+        b.klik(">>")
+        b.klik("rb1")
+        b.klik(">>")
+        odmitnuto("nadvaha-mimo", "400", "Nesprávně zadaná nadváha.")
+        odmitnuto("nadvaha-pismena", "x", "Nesprávně zadaná nadváha.")
+        b.klik("cislo")
+        b.pis("30")
+        b.klik(">>")
+        b.klik("ano")
+        b.srovnej("nadvaha-30")
+
+
+def uzke_okno(adresa, slozka, vystup):
+    """A phone 360 CSS pixels wide: the window starts at the page's left edge, drawn as on a
+    desktop, the page scrolls to the rest of it, and a tap acts as a click. (Scaled down to
+    fit, Qt 6.4's WebAssembly platform draws the window wrongly: the page is not scaled.)"""
+    with Beh(adresa, slozka, vystup, sirka=360, vyska=640, mobil=True) as b:
+        d = b.prohlizec.driver
+        meritko, sirka, okno, posun = d.execute_script(
+            "const c = document.getElementById('platno').getBoundingClientRect();"
+            "return [visualViewport.scale, innerWidth, [c.left, c.right],"
+            "        document.documentElement.scrollWidth];")
+        if okno[0] != 0 or posun < okno[1]:
+            raise Chyba(f"the window spans {okno} of a {sirka} px wide page that scrolls to {posun}")
+        d.save_screenshot(f"{vystup}-telefon.png")
+        b.kroky.append("k:%d,%d" % BOD[">>"])
+        b.prohlizec.tukni(">>")
+        # The canvas's picture holds the part of the window in view, its left 360 pixels.
+        b.srovnej("klepnuti", bez=[KURZOR_POLI[2]])
+        print(f"scale {meritko}: the window at {okno} of {sirka} CSS px, scrolling to {posun}")
+
+
+def chyby_stranky(adresa, slozka, vystup):
+    """Where the program cannot run, the page says why in Czech: a browser without
+    WebAssembly, one without WebGL (each made so before the page loads), a download that
+    fails (the program's file blocked)."""
+    bez_webgl = ("const g = HTMLCanvasElement.prototype.getContext;"
+                 "HTMLCanvasElement.prototype.getContext = function (typ, ...z) {"
+                 "  return /webgl/.test(typ) ? null : g.call(this, typ, ...z); };")
+    pripady = (("bez-webassembly", "delete window.WebAssembly;", None, "WebAssembly"),
+               ("bez-webgl", bez_webgl, None, "WebGL"),
+               ("bez-programu", None, "*.wasm", "nepodařilo stáhnout"))
+    for jmeno, skript, blokovat, text in pripady:
+        p = Prohlizec(os.path.join(slozka, jmeno))
+        try:
+            if skript:
+                p.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                         {"source": skript})
+            if blokovat:
+                p.driver.execute_cdp_cmd("Network.enable", {})
+                p.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [blokovat]})
+            p.otevri(adresa)
+            cekej(f"the page's message ({jmeno})", lambda: p.stav() in ("chyba", "konec"),
+                  limit=30)
+            zprava = p.driver.execute_script(
+                "return document.getElementById('text').textContent")
+            p.driver.save_screenshot(f"{vystup}-{jmeno}.png")
+            if text not in zprava:
+                raise Chyba(f"{jmeno}: the page says {zprava!r}")
+            print(f"{jmeno}: {zprava}")
+        finally:
+            p.zavri()
+
+
+def main():
+    spust({"okno_hrobu": okno_hrobu, "cesky_nahrobek": cesky_nahrobek,
+           "cela_cesta_mysi": cela_cesta_mysi, "cela_cesta_klavesnici": cela_cesta_klavesnici,
+           "chybova_hlaseni": chybova_hlaseni, "uzke_okno": uzke_okno,
+           "chyby_stranky": chyby_stranky})
+
+
+if __name__ == "__main__":
+    main()
