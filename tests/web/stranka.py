@@ -237,8 +237,8 @@ def ukonceni(b):
 
 def cela_cesta_klavesnici(adresa, slozka, vystup):
     """A whole run by the keyboard alone: the names typed with Tab between them, Enter for
-    ">>", on each choice screen the arrows to the first option and Space; on the closing
-    screen Tab to "Konec" and Space."""
+    ">>", on each choice screen the arrows to the first option and Space; the closing
+    screen gives "Konec" the focus, and Space presses it."""
     with Beh(adresa, slozka, vystup) as b:
         b.pis("Jiří")
         b.klavesa("Tab")
@@ -257,7 +257,6 @@ def cela_cesta_klavesnici(adresa, slozka, vystup):
                 b.srovnej("obrazovka-13")
             b.klavesa("Return")
         b.srovnej("zaver", bez=[PLAMEN])
-        b.klavesa("Tab")
         b.prohlizec.pis(Keys.SPACE)
         ukonceni(b)
 
