@@ -63,9 +63,10 @@ add_custom_command(OUTPUT ${TERVANA_INSTALATOR}
         -DNSH=${CMAKE_CURRENT_BINARY_DIR}/nsh
         -DSTRIP=${CMAKE_STRIP} -DMAKENSIS=${TERVANA_MAKENSIS}
         -DNSI=${CMAKE_CURRENT_SOURCE_DIR}/windows/tervana.nsi
-        -DVERSION=${PROJECT_VERSION} -DICON=${ikony}/MAINICON.ico -DOUTFILE=${TERVANA_INSTALATOR}
+        -DVERSION=${PROJECT_VERSION} -DICON=${TERVANA_IKONA_WINDOWS} -DCOPYRIGHT=${TERVANA_COPYRIGHT}
+        -DOUTFILE=${TERVANA_INSTALATOR}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/nasad.cmake
-    DEPENDS tervana ${CMAKE_CURRENT_BINARY_DIR}/instalator.txt
+    DEPENDS tervana ${CMAKE_CURRENT_BINARY_DIR}/instalator.txt ${TERVANA_IKONA_WINDOWS}
             ${CMAKE_CURRENT_SOURCE_DIR}/windows/tervana.nsi ${CMAKE_CURRENT_SOURCE_DIR}/windows/nasad.cmake
     COMMENT "Making the installer tervana-${PROJECT_VERSION}-setup.exe"
     VERBATIM)
