@@ -56,6 +56,16 @@ file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/instalator.txt CONTENT "${sezna
 
 set(TERVANA_INSTALATOR ${PROJECT_BINARY_DIR}/tervana-${PROJECT_VERSION}-setup.exe CACHE INTERNAL
     "The Windows installer")
+# What nasad.cmake needs besides the list, the version and the places: the installer's test
+# makes another version with it.
+set(TERVANA_NASAD ${CMAKE_CURRENT_BINARY_DIR}/nasad-parametry.cmake CACHE INTERNAL
+    "The tools and files of packaging/windows/nasad.cmake")
+file(WRITE ${TERVANA_NASAD}
+    "set(STRIP \"${CMAKE_STRIP}\")\n"
+    "set(MAKENSIS \"${TERVANA_MAKENSIS}\")\n"
+    "set(NSI \"${CMAKE_CURRENT_SOURCE_DIR}/windows/tervana.nsi\")\n"
+    "set(ICON \"${TERVANA_IKONA_WINDOWS}\")\n"
+    "set(COPYRIGHT \"${TERVANA_COPYRIGHT}\")\n")
 add_custom_command(OUTPUT ${TERVANA_INSTALATOR}
     COMMAND ${CMAKE_COMMAND}
         -DSEZNAM=${CMAKE_CURRENT_BINARY_DIR}/instalator.txt

@@ -6,6 +6,11 @@
 # the uninstaller, once for the installer that carries it.
 #   cmake -DSEZNAM= -DSTAGE= -DNSH= -DSTRIP= -DMAKENSIS= -DNSI= -DVERSION= -DICON= -DCOPYRIGHT=
 #         -DOUTFILE= -P nasad.cmake
+# or with -DPARAMETRY=nasad-parametry.cmake of the build in place of STRIP to COPYRIGHT but
+# VERSION.
+if(PARAMETRY)
+    include(${PARAMETRY})
+endif()
 file(REMOVE_RECURSE ${STAGE} ${NSH})
 file(MAKE_DIRECTORY ${NSH})
 file(STRINGS ${SEZNAM} radky)

@@ -88,9 +88,12 @@ VIAddVersionKey /LANG=1029 "LegalCopyright" "${COPYRIGHT}"
     !insertmacro MUI_UNPAGE_INSTFILES
 !endif
 !insertmacro MUI_LANGUAGE "Czech"
-; The title once the files are done (MUI's " " again): the default, ": Dokončeno".
-SubCaption 4 ""
-UninstallSubCaption 2 ""
+; Once the files are done or the run stopped, the title is the caption and this, which MUI
+; would make " ": an empty variable (an empty text would be NSIS's ": Dokončeno", said of a
+; run that stopped too).
+Var Nic
+SubCaption 4 "$Nic"
+UninstallSubCaption 2 "$Nic"
 
 ; The end of a run that could not do what it was to do: the page says so, and the status
 ; is 2.
@@ -109,7 +112,7 @@ UninstallSubCaption 2 ""
         ClearErrors
         FileOpen $R8 "${CESTA}" a
         ${If} ${Errors}
-            StrCpy $R9 "${CESTA}"
+            ${IfThen} $R9 == "" ${|} StrCpy $R9 "${CESTA}" ${|}
         ${Else}
             FileClose $R8
         ${EndIf}
@@ -178,6 +181,10 @@ UninstallSubCaption 2 ""
         Call Selhani
     ${EndIf}
 !macroend
+
+Function .onInit
+    StrCpy $Nic ""
+FunctionEnd
 
 Var Stara      ; the folder of the installation found, or ""
 Var Vytvorena  ; the topmost folder this installation made, or ""
@@ -286,6 +293,7 @@ SectionEnd
 !macroend
 
 Function un.onInit
+    StrCpy $Nic ""
     ; The copy in the temporary folder gets its installation's folder with a backslash.
     StrCpy $R0 $INSTDIR "" -1
     ${If} $R0 == "\"
