@@ -57,7 +57,6 @@ done
 HROB="264 320 224 30"         # the grave, Obr: width, height, left, top
 TEXT="328 54 413 176"         # the headstone's text labels (left, top, right, bottom), which
                               # FreeType and DirectWrite draw each its own way
-NAPIS="96x100+322+50"        # the inscription on the headstone
 POZADI="4 350"               # a point of the bare window ground
 
 # The start time of process $1 (field 22 of /proc/PID/stat), empty once it has gone: with
@@ -183,8 +182,9 @@ cislo()
 over_ikonu()
 {
     local soubor=$1 ikona=$PRIKAZY/ikona.ico velikosti
-    wrestool -x --type=14 "$soubor" -o "$ikona" 2>/dev/null && [[ -s $ikona ]] ||
+    if ! wrestool -x --type=14 "$soubor" -o "$ikona" 2>/dev/null || [[ ! -s $ikona ]]; then
         chyba "$(basename "$soubor") has no icon"
+    fi
     velikosti=$(icotool -l "$ikona" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | paste -sd ' ')
     [[ $velikosti == "16 20 24 32 40 48 64 256" ]] ||
         chyba "$(basename "$soubor"): its icon has the sizes $velikosti, not 16 20 24 32 40 48 64 256"
@@ -221,7 +221,7 @@ hodnota()
 # folder and version $1. The shortcut names its target in UTF-16.
 over_instalaci()
 {
-    local verze=$1 plugin
+    local verze=$1
     for soubor in tervana.exe odinstalovat.exe Qt6Core.dll platforms/qwindows.dll imageformats/qico.dll \
         translations/qtbase_cs.qm licence/Tervana-GPL-3.0.txt; do
         [[ -f $SLOZKA/$soubor ]] || chyba "no $soubor in $WIN_SLOZKA"
@@ -495,7 +495,7 @@ okna_nsis()
 {
     local okna
     okna=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | sort -n)
-    VIDENO="windows: $(for w in $okna; do printf '"%s" ' "$(xdotool getwindowname "$w")"; done)"
+    VIDENO="windows: $(for w in $okna; do printf '"%s" ' "$(xdotool getwindowname "$w" 2>/dev/null)"; done)"
     OKNO_NSIS=$(head -1 <<<"$okna")
     BOX=$(sed -n 2p <<<"$okna")
     [[ -n $OKNO_NSIS ]]
@@ -505,7 +505,7 @@ over_titulky()
 {
     local w nazev
     for w in $(xdotool search --onlyvisible --name "^$1" 2>/dev/null); do
-        nazev=$(xdotool getwindowname "$w")
+        nazev=$(xdotool getwindowname "$w" 2>/dev/null) || continue   # gone meanwhile
         [[ $nazev == "$1" ]] || chyba "a window is titled \"$nazev\", not \"$1\""
     done
 }
@@ -525,7 +525,7 @@ enter()
 STRANKA=
 dalsi_stranka()
 {
-    local pred=$1 posledni= ted
+    local pred=$1 posledni='' ted
     nova()
     {
         okna_nsis "$TITUL" || return 1
@@ -577,17 +577,23 @@ cekej "the end of the uninstaller" nsis_skoncil
 # The interactive installer over the running program: Instalovat asks to close it, Storno
 # ends it with 2 and nothing changed.
 TITUL="Instalace Tervana"
-setpriv --pdeathsig TERM wine "$INSTALATOR" &
-NSIS_PID=$!
-cekej "the installer's window" okna_nsis "$TITUL"
-dalsi_stranka ""
-over_titulky "$TITUL"
-for strana in licence slozka; do
-    enter "$OKNO_NSIS"                  # Další, Souhlasím
-    dalsi_stranka "$STRANKA"
+# Starts the interactive installer (its pid in NSIS_PID) and goes on to its folder page,
+# whose picture is saved as $1.
+k_volbe_slozky()
+{
+    setpriv --pdeathsig TERM wine "$INSTALATOR" &
+    NSIS_PID=$!
+    cekej "the installer's window" okna_nsis "$TITUL"
+    dalsi_stranka ""
     over_titulky "$TITUL"
-done
-import -window "$OKNO_NSIS" "$VYSTUP/windows_instalace_slozka.png" 2>/dev/null || true
+    for _ in licence slozka; do
+        enter "$OKNO_NSIS"              # Další, Souhlasím
+        dalsi_stranka "$STRANKA"
+        over_titulky "$TITUL"
+    done
+    import -window "$OKNO_NSIS" "$VYSTUP/$1" 2>/dev/null || true
+}
+k_volbe_slozky windows_instalace_slozka.png
 enter "$OKNO_NSIS"                      # Instalovat
 cekej "the box asking to close the program" box_je
 over_titulky "$TITUL"
@@ -608,16 +614,7 @@ cekej_na_wine "the program's end"
 
 # --- One installation. The installer run again offers its folder, installs there (its
 # finish page starts the program), and there is one entry and one shortcut.
-setpriv --pdeathsig TERM wine "$INSTALATOR" &
-NSIS_PID=$!
-cekej "the installer's window" okna_nsis "$TITUL"
-dalsi_stranka ""
-for strana in licence slozka; do
-    enter "$OKNO_NSIS"                  # Další, Souhlasím
-    dalsi_stranka "$STRANKA"
-    over_titulky "$TITUL"
-done
-import -window "$OKNO_NSIS" "$VYSTUP/windows_instalace_znovu.png" 2>/dev/null || true
+k_volbe_slozky windows_instalace_znovu.png
 enter "$OKNO_NSIS"                      # Instalovat
 # The finish page, once the files are done: the picture on its left, as on the first page.
 konec_instalace()
