@@ -668,6 +668,6 @@ cekej_na_wine "the silent uninstall"
 ! wine reg query "$KLIC" >/dev/null 2>&1 || chyba "the entry of Add/Remove Programs is left behind"
 
 # Nothing of Wine's menu builder in the home folder.
-MENU=$(find "$HOME" \( -name '*.desktop' -o -name '*.menu' -o -path '*/icons/*' -o -path '*/applications/*' \) -print)
+MENU=$(find "$HOME" \( -name '*.desktop' -o -name '*.directory' -o -name '*.menu' -o -path '*/icons/*' -o -path '*/applications/*' \) -print)
 [[ -z $MENU ]] || chyba "Wine wrote into the home folder: $(head -5 <<<"$MENU" | paste -sd ' ')"
 echo "PASS: installed, run, refused while running, installed again, upgraded and uninstalled under Wine"
