@@ -391,6 +391,36 @@ for f in 1.25 1.5; do
     cekej_na_konec
     ((KOD == 0)) || chyba "the installed program at $f ended with $KOD"
 done
+
+# Pictures to look at, at 125 %, 150 % and 200 %: the longest names on the headstone, then
+# the first option screen. A step is done once the place it changes has changed.
+zmenilo_se()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended"
+    [[ $(pixely "$1" | md5sum) != "$2" ]]
+}
+for f in 1.25 1.5 2; do
+    WINEQT_SCALE_FACTOR=$f spust_program wine "$TERVANA_EXE"
+    napis=$(awk -v f="$f" 'BEGIN { printf "%dx%d+%d+%d", 100 * f, 40 * f, 322 * f, 50 * f }')
+    volby=$(awk -v f="$f" 'BEGIN { printf "%dx%d+%d+%d", 120 * f, 60 * f, 60 * f, 130 * f }')
+    pred=$(pixely "$napis" | md5sum)
+    xdotool mousemove --window "$OKNO" "$(awk -v f="$f" 'BEGIN { print int(110 * f) }')" \
+        "$(awk -v f="$f" 'BEGIN { print int(160 * f) }')" click 1
+    xdotool type --delay 20 Maxmilianolomouc
+    xdotool key Tab
+    xdotool type --delay 20 Svatopluksvatopl
+    xdotool key Return
+    cekej "the long names on the headstone at $f" zmenilo_se "$napis" "$pred"
+    import -window "$OKNO" "$VYSTUP/windows_jmena_$f.png" || chyba "cannot capture the window"
+    pred=$(pixely "$volby" | md5sum)
+    xdotool type --delay 20 1980
+    xdotool key Return
+    cekej "the first option screen at $f" zmenilo_se "$volby" "$pred"
+    import -window "$OKNO" "$VYSTUP/windows_volby_$f.png" || chyba "cannot capture the window"
+    "$ZAVRI_OKNO" close "$OKNO"
+    cekej_na_konec
+    ((KOD == 0)) || chyba "the installed program at $f ended with $KOD"
+done
 porovnej_hrob 1
 [[ $VELIKOST == "496 358" ]] || chyba "client area ${VELIKOST/ / x }, not 496 x 358"
 
@@ -537,10 +567,17 @@ dalsi_stranka()
     cekej "the next page of \"$TITUL\"" nova
     STRANKA=$ted
 }
-# A message box over the dialog.
+# A message box over the dialog, other than the box $1 (a box asked again is a new window),
+# drawn: its picture the same twice in a row.
+BOX_OBSAH=
 box_je()
 {
-    okna_nsis "$TITUL" && [[ -n $BOX ]]
+    okna_nsis "$TITUL" && [[ -n $BOX && $BOX != "${1:-}" ]] || return 1
+    local ted
+    ted=$(import -window "$BOX" png:- 2>/dev/null | md5sum)
+    [[ $ted == "$BOX_OBSAH" ]] && return 0
+    BOX_OBSAH=$ted
+    return 1
 }
 box_neni()
 {
@@ -564,7 +601,7 @@ cekej "the box asking to close the program" box_je
 over_titulky "$TITUL"
 import -window root "$VYSTUP/windows_odinstalace_bezi.png" 2>/dev/null || true
 enter "$BOX"                            # Opakovat, the program still running
-cekej "the box asked again" box_je
+cekej "the box asked again" box_je "$BOX"
 enter "$BOX" Escape                     # Storno
 cekej "the box gone after Storno" box_neni
 dalsi_stranka "$STRANKA"
