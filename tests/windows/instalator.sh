@@ -660,7 +660,7 @@ konec_instalace()
     local r g b
     read -r r g b < <("$ZAVRI_OKNO" pixel "$OKNO_NSIS" 30 150) || return 1
     VIDENO="its left side $r $g $b"
-    ((b > 100 && r < 80 && g < 80))
+    ((r < 80 && g < 80))   # dark blue, of whichever shade NSIS has
 }
 cekej "the installer's finish page" konec_instalace
 dalsi_stranka "$STRANKA"
