@@ -7,8 +7,10 @@
 #include "bajty.h"
 #include "ui/obraz.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -523,16 +525,36 @@ void TestObrazky::iconIsAnOpaqueSixteenColourCrossOnAMound()
 
 void TestObrazky::desktopIconsShowTheSameCrossOnTheMound_data()
 {
+    QTest::addColumn<QImage>("ikona");
     QTest::addColumn<int>("velikost");
     for (const int velikost : {48, 64, 128, 256})
-        QTest::newRow(qPrintable(QString::number(velikost))) << velikost;
+        QTest::addRow("tervana-%d.png", velikost)
+            << QImage(QStringLiteral(TERVANA_ZDROJE "/ikony/tervana-%1.png").arg(velikost))
+            << velikost;
+    // Windows' icon of the program and the installer: every size its shell shows, in this
+    // order, the largest kept as PNG.
+    QByteArray data = zeZdroju("ikony/tervana.ico");
+    QBuffer zdroj(&data);
+    zdroj.open(QIODevice::ReadOnly);
+    QImageReader ctenar(&zdroj, "ico");
+    const QList<int> velikosti{16, 20, 24, 32, 40, 48, 64, 256};
+    QCOMPARE(ctenar.imageCount(), velikosti.size());
+    for (int i = 0; i < velikosti.size(); ++i) {
+        QVERIFY(ctenar.jumpToImage(i));
+        QTest::addRow("tervana.ico %d", velikosti[i]) << ctenar.read() << velikosti[i];
+    }
+    const auto posun = pole<quint32>(data, 6 + 16 * 7 + 12);
+    QVERIFY2(data.mid(posun, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8),
+             "the 256-pixel image of tervana.ico is not a PNG");
 }
 
 void TestObrazky::desktopIconsShowTheSameCrossOnTheMound()
 {
+    QFETCH(QImage, ikona);
     QFETCH(int, velikost);
-    const QImage ikona(QStringLiteral(TERVANA_ZDROJE "/ikony/tervana-%1.png").arg(velikost));
     QCOMPARE(ikona.size(), QSize(velikost, velikost));
+    QVERIFY(ikona.hasAlphaChannel());
+    QVERIFY(qAlpha(ikona.pixel(0, 0)) < 128); // a rounded corner, mostly clear
     // The same points as in the 32-pixel icon, scaled.
     auto v = [velikost](double x, double y) {
         return QPoint(int(x * velikost / 32), int(y * velikost / 32));

@@ -56,6 +56,16 @@ file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/instalator.txt CONTENT "${sezna
 
 set(TERVANA_INSTALATOR ${PROJECT_BINARY_DIR}/tervana-${PROJECT_VERSION}-setup.exe CACHE INTERNAL
     "The Windows installer")
+# What nasad.cmake needs besides the list, the version and the places: the installer's test
+# makes another version with it.
+set(TERVANA_NASAD ${CMAKE_CURRENT_BINARY_DIR}/nasad-parametry.cmake CACHE INTERNAL
+    "The tools and files of packaging/windows/nasad.cmake")
+file(WRITE ${TERVANA_NASAD}
+    "set(STRIP \"${CMAKE_STRIP}\")\n"
+    "set(MAKENSIS \"${TERVANA_MAKENSIS}\")\n"
+    "set(NSI \"${CMAKE_CURRENT_SOURCE_DIR}/windows/tervana.nsi\")\n"
+    "set(ICON \"${TERVANA_IKONA_WINDOWS}\")\n"
+    "set(COPYRIGHT \"${TERVANA_COPYRIGHT}\")\n")
 add_custom_command(OUTPUT ${TERVANA_INSTALATOR}
     COMMAND ${CMAKE_COMMAND}
         -DSEZNAM=${CMAKE_CURRENT_BINARY_DIR}/instalator.txt
@@ -63,9 +73,10 @@ add_custom_command(OUTPUT ${TERVANA_INSTALATOR}
         -DNSH=${CMAKE_CURRENT_BINARY_DIR}/nsh
         -DSTRIP=${CMAKE_STRIP} -DMAKENSIS=${TERVANA_MAKENSIS}
         -DNSI=${CMAKE_CURRENT_SOURCE_DIR}/windows/tervana.nsi
-        -DVERSION=${PROJECT_VERSION} -DICON=${ikony}/MAINICON.ico -DOUTFILE=${TERVANA_INSTALATOR}
+        -DVERSION=${PROJECT_VERSION} -DICON=${TERVANA_IKONA_WINDOWS} -DCOPYRIGHT=${TERVANA_COPYRIGHT}
+        -DOUTFILE=${TERVANA_INSTALATOR}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/nasad.cmake
-    DEPENDS tervana ${CMAKE_CURRENT_BINARY_DIR}/instalator.txt
+    DEPENDS tervana ${CMAKE_CURRENT_BINARY_DIR}/instalator.txt ${TERVANA_IKONA_WINDOWS}
             ${CMAKE_CURRENT_SOURCE_DIR}/windows/tervana.nsi ${CMAKE_CURRENT_SOURCE_DIR}/windows/nasad.cmake
     COMMENT "Making the installer tervana-${PROJECT_VERSION}-setup.exe"
     VERBATIM)

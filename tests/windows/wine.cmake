@@ -13,11 +13,15 @@ set_tests_properties(${pod_wine} PROPERTIES FIXTURES_REQUIRED wine)
 
 # The installer on a fresh Wine prefix in a private X server: installed silently, the program
 # started from it and compared with the Linux build's window (its tervana and zavri_okno, the
-# X client that reads pixels and sends the close request), then uninstalled.
+# X client that reads pixels and sends the close request), the installer and uninstaller
+# tried with it running, installed again, a higher version made with nasad.cmake over it,
+# then uninstalled.
 set(TERVANA_LINUX_BUILD ${PROJECT_SOURCE_DIR}/build/default CACHE PATH
     "A Linux build of Tervana (tervana and tests/zavri_okno) to compare the installed program with")
 add_test(NAME windows_instalator
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/instalator.sh
                  ${TERVANA_INSTALATOR} ${TERVANA_LINUX_BUILD}/tervana
-                 ${TERVANA_LINUX_BUILD}/tests/zavri_okno ${CMAKE_CURRENT_BINARY_DIR})
-set_tests_properties(windows_instalator PROPERTIES TIMEOUT 300 LABELS program)
+                 ${TERVANA_LINUX_BUILD}/tests/zavri_okno ${CMAKE_CURRENT_BINARY_DIR}
+                 ${PROJECT_SOURCE_DIR}/packaging/windows/nasad.cmake ${TERVANA_NASAD}
+                 ${PROJECT_BINARY_DIR}/packaging/instalator.txt)
+set_tests_properties(windows_instalator PROPERTIES TIMEOUT 900 LABELS program)

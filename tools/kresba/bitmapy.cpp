@@ -178,3 +178,58 @@ QByteArray ikona16(const QImage &obraz)
     b.data.append(maska, '\0');
     return b.data;
 }
+
+QByteArray ikonaWindows(const QList<QImage> &obrazy, const QByteArray &png256)
+{
+    // The images' data, each as the directory will point at it.
+    QList<QByteArray> data;
+    for (const QImage &obraz : obrazy) {
+        const int w = obraz.width(), h = obraz.height();
+        if (w == 256) {
+            data.append(png256);
+            continue;
+        }
+        const QImage argb = obraz.convertToFormat(QImage::Format_ARGB32);
+        Bajty b;
+        const int maska = radek(w, 1) * h;
+        informacni(b, w, 2 * h, 32, quint32(4 * w * h + maska), 0, 0);
+        for (int y = h - 1; y >= 0; --y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = argb.pixel(x, y);
+                b.u8(quint8(qBlue(p)));
+                b.u8(quint8(qGreen(p)));
+                b.u8(quint8(qRed(p)));
+                b.u8(quint8(qAlpha(p)));
+            }
+        // The AND mask for programs that ignore the alpha channel: set where it is clear.
+        for (int y = h - 1; y >= 0; --y) {
+            QByteArray radekMasky(radek(w, 1), '\0');
+            for (int x = 0; x < w; ++x)
+                if (qAlpha(argb.pixel(x, y)) == 0)
+                    radekMasky[x / 8] = char(radekMasky[x / 8] | (0x80 >> (x % 8)));
+            b.data.append(radekMasky);
+        }
+        data.append(b.data);
+    }
+
+    Bajty b;
+    b.u16(0);
+    b.u16(1); // an icon
+    b.u16(quint16(obrazy.size()));
+    quint32 posun = quint32(6 + 16 * obrazy.size());
+    for (qsizetype i = 0; i < obrazy.size(); ++i) {
+        const int w = obrazy[i].width();
+        b.u8(quint8(w == 256 ? 0 : w)); // 0 stands for 256
+        b.u8(quint8(w == 256 ? 0 : obrazy[i].height()));
+        b.u8(0); // no palette
+        b.u8(0);
+        b.u16(1);
+        b.u16(32);
+        b.u32(quint32(data[i].size()));
+        b.u32(posun);
+        posun += quint32(data[i].size());
+    }
+    for (const QByteArray &obraz : data)
+        b.data.append(obraz);
+    return b.data;
+}

@@ -24,5 +24,10 @@
 // mask, so that the icon is fully opaque. Every pixel must be one of the 16 colours.
 [[nodiscard]] QByteArray ikona16(const QImage &obraz);
 
+// A Windows icon of several sizes, each in 32 bits with its alpha channel and an AND mask
+// where it is clear; the 256-pixel image, which must be the last, as the given PNG (how
+// Windows Vista and later keep that size).
+[[nodiscard]] QByteArray ikonaWindows(const QList<QImage> &obrazy, const QByteArray &png256);
+
 // The standard 16-colour palette, in the order a 4-bit bitmap indexes it.
 [[nodiscard]] const QList<QRgb> &paleta16();

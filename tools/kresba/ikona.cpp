@@ -26,14 +26,17 @@ void motiv(QPainter &p)
 
 QImage nakresliIkonu(int velikost)
 {
-    if (velikost == 32) {
-        // Drawn without smoothing, so that every pixel is white, green or black.
-        QImage obraz(32, 32, QImage::Format_RGB32);
-        obraz.fill(Qt::white);
-        QPainter p(&obraz);
-        motiv(p);
-        return obraz;
-    }
+    if (velikost != 32) return nakresliHladkouIkonu(velikost);
+    // Drawn without smoothing, so that every pixel is white, green or black.
+    QImage obraz(32, 32, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    motiv(p);
+    return obraz;
+}
+
+QImage nakresliHladkouIkonu(int velikost)
+{
     QImage obraz(velikost, velikost, QImage::Format_ARGB32_Premultiplied);
     obraz.fill(Qt::transparent);
     QPainter p(&obraz);

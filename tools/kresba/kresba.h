@@ -23,6 +23,8 @@ inline constexpr QPoint plamenNaHrobu{94, 123};
 [[nodiscard]] QImage nakresliVenec();
 [[nodiscard]] QImage nakresliKytku();
 
-// The cross on the mound: at 32 px only in the 16 standard colours and opaque, larger
-// sizes smooth with transparent corners.
+// The cross on the mound: at 32 px only in the 16 standard colours and opaque (the window's
+// icon), other sizes as nakresliHladkouIkonu.
 [[nodiscard]] QImage nakresliIkonu(int velikost);
+// The same cross on a white tile, smooth, with transparent corners: the desktop's icons.
+[[nodiscard]] QImage nakresliHladkouIkonu(int velikost);

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,7 @@ namespace {
 // The pictures are laid out at 72 dpi, the flame frames at 70 dpi.
 constexpr int boduNaMetr = 2835;
 constexpr int boduNaMetrSnimku = 2755;
+constexpr int velikostiIkonyWindows[] = {16, 20, 24, 32, 40, 48, 64, 256};
 
 void zapis(const QDir &slozka, const QString &nazev, const QByteArray &data)
 {
@@ -68,27 +71,58 @@ struct Soubor
     for (const int velikost : {48, 64, 128, 256})
         soubory.append(
             {QStringLiteral("ikony/tervana-%1.png").arg(velikost), png(nakresliIkonu(velikost))});
+    // Windows' icon of the program and its installer: every size Explorer, the taskbar and
+    // the Start menu show, from 100 % to 250 % and the large icons.
+    QList<QImage> velikosti;
+    for (const int velikost : velikostiIkonyWindows)
+        velikosti.append(nakresliHladkouIkonu(velikost));
+    soubory.append({"ikony/tervana.ico", ikonaWindows(velikosti, png(velikosti.last()))});
     return soubory;
+}
+
+// Whether two images are the same but for rounding (see odpovida).
+[[nodiscard]] bool stejne(QImage a, QImage b)
+{
+    a = std::move(a).convertToFormat(QImage::Format_ARGB32);
+    b = std::move(b).convertToFormat(QImage::Format_ARGB32);
+    if (a.isNull() || a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAlpha(p) != qAlpha(q) || std::abs(qRed(p) - qRed(q)) > 1 ||
+                std::abs(qGreen(p) - qGreen(q)) > 1 || std::abs(qBlue(p) - qBlue(q)) > 1)
+                return false;
+        }
+    return true;
+}
+
+// Every image of an icon file, as Qt's icon reader gives them.
+[[nodiscard]] QList<QImage> obrazyIkony(QByteArray data)
+{
+    QBuffer zdroj(&data);
+    zdroj.open(QIODevice::ReadOnly);
+    QImageReader ctenar(&zdroj, "ico");
+    QList<QImage> obrazy;
+    for (int i = 0; i < ctenar.imageCount() && ctenar.jumpToImage(i); ++i)
+        obrazy.append(ctenar.read());
+    return obrazy;
 }
 
 // Qt's raster engine rounds antialiased edges through different SIMD paths on different
 // processors, so a colour channel of an antialiased pixel may come out one level off.
-// Anything more, or any difference in a header, a palette or an icon, is a real change.
+// Anything more, or any difference in a header, a palette or the window's icon, is a real
+// change. A PNG's bytes, and so the offsets of the Windows icon's images, follow its pixels.
 [[nodiscard]] bool odpovida(const Soubor &nakresleny, const QByteArray &ulozeny)
 {
     if (ulozeny == nakresleny.data) return true;
-    if (nakresleny.nazev.endsWith(".png")) {
-        const QImage a = QImage::fromData(nakresleny.data).convertToFormat(QImage::Format_ARGB32);
-        const QImage b = QImage::fromData(ulozeny).convertToFormat(QImage::Format_ARGB32);
-        if (a.isNull() || a.size() != b.size()) return false;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                if (qAlpha(p) != qAlpha(q) || std::abs(qRed(p) - qRed(q)) > 1 ||
-                    std::abs(qGreen(p) - qGreen(q)) > 1 || std::abs(qBlue(p) - qBlue(q)) > 1)
-                    return false;
-            }
-        return true;
+    if (nakresleny.nazev.endsWith(".png"))
+        return stejne(QImage::fromData(nakresleny.data), QImage::fromData(ulozeny));
+    if (nakresleny.nazev == "ikony/tervana.ico") {
+        const QList<QImage> a = obrazyIkony(nakresleny.data), b = obrazyIkony(ulozeny);
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](const QImage &p, const QImage &q) {
+                   return stejne(p, q);
+               });
     }
     const QByteArray &a = nakresleny.data;
     if (nakresleny.zacatekBodu < 0 || ulozeny.size() != a.size() ||
