@@ -600,8 +600,23 @@ enter "$OKNO_NSIS"                      # Odinstalovat
 cekej "the box asking to close the program" box_je
 over_titulky "$TITUL"
 import -window root "$VYSTUP/windows_odinstalace_bezi.png" 2>/dev/null || true
-enter "$BOX"                            # Opakovat, the program still running
-cekej "the box asked again" box_je "$BOX"
+# Opakovat, the program still running. A Return that comes before Wine has given the box the
+# keyboard reaches no window and leaves the same box: after 5 s it is pressed again.
+STARY_BOX=$BOX
+enter "$STARY_BOX"
+mikrosekundy
+STISK=$CAS
+box_znovu()
+{
+    box_je "$STARY_BOX" && return 0
+    mikrosekundy
+    if [[ $BOX == "$STARY_BOX" ]] && ((CAS - STISK > 5000000)); then
+        enter "$STARY_BOX"
+        STISK=$CAS
+    fi
+    return 1
+}
+cekej "the box asked again" box_znovu
 enter "$BOX" Escape                     # Storno
 cekej "the box gone after Storno" box_neni
 dalsi_stranka "$STRANKA"
