@@ -28,9 +28,11 @@ std::unique_ptr<Ui::THlOkno> sestavFormular(THlOkno *okno)
 {
     zaregistrujPisma(); // the fonts name the bundled families
     zaregistrujPristupnost();
-    nastavPismoOkna(*okno);
     auto formular = std::make_unique<Ui::THlOkno>();
-    formular->setupUi(okno);
+    {
+        const PismoFormulare pismoFormulare(*okno);
+        formular->setupUi(okno);
+    }
     nastavPisma(*okno);
     return formular;
 }

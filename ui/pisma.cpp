@@ -6,6 +6,7 @@
 #include "ui/barvy.h"
 #include "ui/zpravy.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFontDatabase>
 #include <QResource>
@@ -97,9 +98,15 @@ QFont pismo(const char *rodina, int pixelu, bool tucne)
 
 } // namespace
 
-void nastavPismoOkna(QWidget &okno)
+PismoFormulare::PismoFormulare(QWidget &okno) : plochy(QApplication::font())
 {
     okno.setFont(pismo(sans, 11, false));
+    QApplication::setFont(okno.font());
+}
+
+PismoFormulare::~PismoFormulare()
+{
+    QApplication::setFont(plochy);
 }
 
 void nastavPisma(QWidget &okno)

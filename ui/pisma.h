@@ -11,10 +11,23 @@ class QWidget;
 // looks the same on every machine; throws std::runtime_error naming a font that fails.
 void zaregistrujPisma();
 
-// Gives the window the form's own font, Tervana Sans 11 px, before the form is built: the
-// widgets lay out their first texts in the font they inherit, and in this one that costs no
-// font the window never shows (the desktop's). Message boxes and menus keep the desktop's.
-void nastavPismoOkna(QWidget &okno);
+// While it lives, the form is built in its own font, Tervana Sans 11 px: the window carries
+// it, so that the widgets lay out their first texts in the font they inherit, and so does the
+// application, since an edit field lays out its first text in the application's font before
+// it takes its widget's. Either way the desktop's font, which the window never shows, would
+// be loaded for that alone. Message boxes and menus keep the desktop's: it comes back when
+// this ends.
+class PismoFormulare
+{
+public:
+    explicit PismoFormulare(QWidget &okno);
+    ~PismoFormulare();
+    PismoFormulare(const PismoFormulare &) = delete;
+    PismoFormulare &operator=(const PismoFormulare &) = delete;
+
+private:
+    const QFont plochy;
+};
 
 // Gives the window's widgets their fonts and their fixed text colours, once, after the
 // form is built; throws std::runtime_error naming a widget the form lacks.
