@@ -81,12 +81,13 @@ QImage obrazBitmapy(QByteArray data, bool hola)
     return obraz;
 }
 
-// Whether an icon file is the kind the program ships: one picture, an uncompressed bitmap
-// without alpha (a 32-bit one's fourth bytes would be its alpha), twice its height (the colour
-// rows, then the 1-bit AND mask), whole, and of the width and height its directory gives (0
-// stands for 256). Qt's icon reader would draw a compressed or cut bitmap from whatever it
-// finds.
-bool jeCelaIkona(const QByteArray &data)
+// The bitmap of an icon file of the kind the program ships, as a bare bitmap of its own height
+// (`dib`), and whether its AND mask leaves every pixel opaque; false if the file is not of that
+// kind: one picture, an uncompressed bitmap without alpha (a 32-bit one's fourth bytes would be
+// its alpha), twice its height (the colour rows, then the 1-bit AND mask), whole, and of the
+// width and height its directory gives (0 stands for 256). Qt's icon reader would draw a
+// compressed or cut bitmap from whatever it finds.
+bool bitmapaIkony(const QByteArray &data, QByteArray &dib, bool &nepruhledna)
 {
     constexpr int adresar = 6 + 16;
     if (data.size() < adresar || precti<quint16>(data, 0) != 0 || precti<quint16>(data, 2) != 1 ||
@@ -94,7 +95,7 @@ bool jeCelaIkona(const QByteArray &data)
         return false;
     const quint64 velikost = precti<quint32>(data, 14), posun = precti<quint32>(data, 18);
     if (posun < adresar || posun + velikost > quint64(data.size())) return false;
-    QByteArray dib = data.mid(qsizetype(posun), qsizetype(velikost));
+    dib = data.mid(qsizetype(posun), qsizetype(velikost));
     if (dib.size() < hlavickaInfo) return false;
     const qint32 sirka = precti<qint32>(dib, 4), obeVysky = precti<qint32>(dib, 8);
     const quint16 bitu = precti<quint16>(dib, 14);
@@ -112,7 +113,18 @@ bool jeCelaIkona(const QByteArray &data)
     const qsizetype barev = bitu > 8 ? barevUvedeno : barevUvedeno ? barevUvedeno : 1 << bitu;
     const qsizetype maska =
         hlavickaInfo + 4 * barev + (qsizetype(sirka) * bitu + 31) / 32 * 4 * vyska;
-    return maska + (qsizetype(sirka) + 31) / 32 * 4 * vyska <= dib.size();
+    const qsizetype konecMasky = maska + (qsizetype(sirka) + 31) / 32 * 4 * vyska;
+    if (konecMasky > dib.size()) return false;
+    // A row's padding bits past the width mask nothing.
+    const qsizetype radekMasky = (qsizetype(sirka) + 31) / 32 * 4;
+    nepruhledna = true;
+    for (qsizetype radek = maska; radek < konecMasky && nepruhledna; radek += radekMasky)
+        for (int x = 0; x < sirka; ++x)
+            if (quint8(dib[radek + x / 8]) & (0x80 >> (x % 8))) {
+                nepruhledna = false;
+                break;
+            }
+    return true;
 }
 
 } // namespace
@@ -135,7 +147,19 @@ QImage nactiIkonu(const QString &nazev)
     QFile soubor(nazev);
     if (!soubor.open(QIODevice::ReadOnly)) return {};
     QByteArray data = soubor.readAll();
-    if (!jeCelaIkona(data)) return {};
+    QByteArray dib;
+    bool nepruhledna = false;
+    if (!bitmapaIkony(data, dib, nepruhledna)) return {};
+    if (nepruhledna) {
+        // An icon with nothing to mask is its colour bitmap alone: Qt's built-in reader takes it
+        // without its icon reader, a plugin loaded for that one picture. It comes out as that
+        // reader gives it: in the format of a picture with transparency, at Qt's default
+        // resolution whatever the bitmap says.
+        std::fill_n(dib.data() + 24, 8, '\0');
+        QImage obraz = obrazBitmapy(std::move(dib), true);
+        return obraz.isNull() ? obraz
+                              : std::move(obraz).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     QBuffer zdroj(&data);
     zdroj.open(QIODevice::ReadOnly);
     QImageReader ctenar(&zdroj, "ico");
