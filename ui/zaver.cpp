@@ -14,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 qint32 snimek = 0;
 
@@ -52,10 +53,15 @@ void THlOkno::ZapniPlamen()
     Casovac->start();
 }
 
+// Read when the closing screen first lays them on the grave: no screen before it shows them,
+// and the first frame waits for no picture it does not show.
 void THlOkno::UkazVenec()
 {
-    Venec->show();
-    Kytka->show();
+    for (auto [obraz, nazev] : {std::pair{Venec, u":/obrazky/Venec.bmp"},
+                                std::pair{Kytka, u":/obrazky/Kytka.bmp"}}) {
+        if (obraz->obrazek().isEmpty()) obraz->setObrazek(QString::fromUtf16(nazev));
+        obraz->show();
+    }
 }
 
 void THlOkno::CasovacTimer()
