@@ -1,17 +1,33 @@
 // SPDX-FileCopyrightText: 2026 Tervana contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the window takes to handle a user's click: an option (preview and inscription),
-// ">>" on screens 0, 1, 5 and on choice screens, and "<<". Each figure twice: the handler
-// alone, and the handler with the repaint it causes (what the user waits for). Between
-// iterations, untimed, the window is put back so that every iteration does the same work.
+// ">>" on screens 0, 1, 5 and on choice screens, and "<<". Each figure twice: the click alone,
+// and the click with the repaint it causes (what the user waits for). Each against its floor,
+// measured in the same run: the same click on a bare QRadioButton or QPushButton in a bare
+// window. Between iterations, untimed, the window is put back and every repaint still pending
+// is done, so that every iteration does the same work: Qt repaints a pressed button at once,
+// and with a repaint left from the iteration before, the press would do that one too.
+// The time is the process's CPU time: on a busy machine the wall-clock time of a click is
+// mostly the time other processes had the core.
 
 #include "ridic.h"
 
 #include <QLabel>
+#include <QRadioButton>
+#include <QTest>
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(nazev)
+#endif
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +43,41 @@ void hotovo(benchmark::State &stav, const THlOkno &okno, int obrazovka)
     if (okno.otazka != obrazovka) stav.SkipWithError("the window is not on the expected screen");
 }
 
+// Under callgrind (bench/kliky_instrukce) only what is timed is counted, and each figure is a
+// dump of its own named "<figure> <iterations>".
+std::string mereni; // the figure's name, as registered
+struct Pocitadlo
+{
+    explicit Pocitadlo(benchmark::State &stav_) : stav(stav_) { CALLGRIND_TOGGLE_COLLECT; }
+    ~Pocitadlo()
+    {
+        CALLGRIND_TOGGLE_COLLECT;
+        const std::string nazev = mereni + ' ' + std::to_string(stav.iterations());
+        if (RUNNING_ON_VALGRIND) CALLGRIND_DUMP_STATS_AT(nazev.c_str());
+    }
+    benchmark::State &stav;
+};
+
+// Every repaint pending from before, done untimed (and uncounted).
+void pauza(benchmark::State &stav)
+{
+    stav.PauseTiming();
+    CALLGRIND_TOGGLE_COLLECT;
+}
+
+void dal(benchmark::State &stav)
+{
+    CALLGRIND_TOGGLE_COLLECT;
+    stav.ResumeTiming();
+}
+
+void uklid(benchmark::State &stav)
+{
+    pauza(stav);
+    prekresli();
+    dal(stav);
+}
+
 // Clicks on "Muž" and "Žena" in turn: each click previews a new result.
 void klikNaVolbu(benchmark::State &stav)
 {
@@ -35,7 +86,9 @@ void klikNaVolbu(benchmark::State &stav)
         return stav.SkipWithError("the window did not reach screen 2");
     const bool prekreslit = stav.range(0) == SPrekreslenim;
     bool muz = true;
+    const Pocitadlo pocitadlo(stav);
     for (auto _ : stav) {
+        uklid(stav);
         if (!klikni(muz ? okno->rb_ano : okno->rb_ne))
             return stav.SkipWithError("no option to click");
         if (prekreslit) prekresli();
@@ -54,13 +107,14 @@ void dalsi(benchmark::State &stav)
     const auto okno = otevriOkno();
     if (!okno || !dojdiNa(*okno, obrazovka + 1, 12))
         return stav.SkipWithError("the window did not reach the screen");
+    const Pocitadlo pocitadlo(stav);
     for (auto _ : stav) {
-        stav.PauseTiming();
+        pauza(stav);
         // "<<" checks the answer of a choice screen again.
         if (!klikni(okno->tl_predchozi)) return stav.SkipWithError("no \"<<\" to click");
         if (obrazovka == 1) okno->Edit_vek->setText(QStringLiteral("1970"));
         prekresli();
-        stav.ResumeTiming();
+        dal(stav);
         if (!klikni(okno->tl_dalsi)) return stav.SkipWithError("no \">>\" to click");
         if (prekreslit) prekresli();
     }
@@ -75,20 +129,80 @@ void predchozi(benchmark::State &stav)
     const auto okno = otevriOkno();
     if (!okno || !dojdiNa(*okno, obrazovka + 1, 12))
         return stav.SkipWithError("the window did not reach the screen");
+    const Pocitadlo pocitadlo(stav);
     for (auto _ : stav) {
+        uklid(stav);
         if (!klikni(okno->tl_predchozi)) return stav.SkipWithError("no \"<<\" to click");
         if (prekreslit) prekresli();
-        stav.PauseTiming();
+        pauza(stav);
         if (!klikni(okno->tl_dalsi)) return stav.SkipWithError("no \">>\" to click");
         prekresli();
-        stav.ResumeTiming();
+        dal(stav);
     }
     hotovo(stav, *okno, obrazovka + 1);
 }
 
+// The floor of a click: a bare window of Tervana's size with one label, two radio buttons
+// and a push button that do nothing of their own.
+struct HoleOkno
+{
+    QWidget okno;
+    QLabel popisek{QStringLiteral("VÝPOČET DÉLKY ŽIVOTA"), &okno};
+    QRadioButton ano{QStringLiteral("Muž"), &okno};
+    QRadioButton ne{QStringLiteral("Žena"), &okno};
+    QPushButton tlacitko{QStringLiteral(">>"), &okno};
+
+    HoleOkno()
+    {
+        okno.setFixedSize(496, 358);
+        popisek.move(87, 0);
+        ano.setGeometry(112, 142, 70, 17);
+        ne.setGeometry(112, 158, 70, 17);
+        tlacitko.setGeometry(133, 294, 44, 25);
+        okno.show();
+    }
+};
+
+// The bare radio buttons clicked in turn, as "Muž" and "Žena" are.
+void holaVolba(benchmark::State &stav)
+{
+    HoleOkno hole;
+    if (!QTest::qWaitForWindowExposed(&hole.okno) || !aktivuj(&hole.okno))
+        return stav.SkipWithError("the bare window was not shown");
+    const bool prekreslit = stav.range(0) == SPrekreslenim;
+    bool prvni = true;
+    const Pocitadlo pocitadlo(stav);
+    for (auto _ : stav) {
+        uklid(stav);
+        if (!klikni(prvni ? &hole.ano : &hole.ne)) return stav.SkipWithError("no option to click");
+        if (prekreslit) prekresli();
+        prvni = !prvni;
+    }
+}
+
+// The bare push button clicked.
+void holeTlacitko(benchmark::State &stav)
+{
+    HoleOkno hole;
+    if (!QTest::qWaitForWindowExposed(&hole.okno) || !aktivuj(&hole.okno))
+        return stav.SkipWithError("the bare window was not shown");
+    const bool prekreslit = stav.range(0) == SPrekreslenim;
+    const Pocitadlo pocitadlo(stav);
+    for (auto _ : stav) {
+        uklid(stav);
+        if (!klikni(&hole.tlacitko)) return stav.SkipWithError("no button to click");
+        if (prekreslit) prekresli();
+    }
+}
+
 void minimum(benchmark::internal::Benchmark *b)
 {
-    b->Repetitions(7)
+    // Under callgrind a click costs the same every time: a few of each, once.
+    if (RUNNING_ON_VALGRIND) {
+        b->Iterations(20)->Unit(benchmark::kMicrosecond);
+        return;
+    }
+    b->Repetitions(9)
         ->ReportAggregatesOnly(true)
         ->ComputeStatistics(
             "min",
@@ -97,7 +211,6 @@ void minimum(benchmark::internal::Benchmark *b)
             "max",
             [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); })
         ->Unit(benchmark::kMicrosecond)
-        ->UseRealTime()
         ->MinTime(0.05);
 }
 
@@ -114,7 +227,7 @@ public:
                 std::fprintf(stderr, "%s: %s\n", beh.benchmark_name().c_str(),
                              beh.error_message.c_str());
             auto &radek = tabulka[beh.run_name.function_name + "/" + beh.run_name.args];
-            radek[beh.aggregate_name] = beh.GetAdjustedRealTime();
+            radek[beh.aggregate_name] = beh.GetAdjustedCPUTime();
         }
     }
     void Finalize() override
@@ -138,21 +251,37 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int jenNazev = 1;
     QApplication aplikace(jenNazev, argv);
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of all the figures in one random order, so that a change of the
+    // machine's load reaches every figure and its floor alike.
+    std::vector<char *> argumenty(argv, argv + argc);
+    char prolozit[] = "--benchmark_enable_random_interleaving=true";
+    argumenty.insert(argumenty.begin() + 1, prolozit);
+    int pocet = int(argumenty.size());
+    benchmark::Initialize(&pocet, argumenty.data());
 
-    for (const int m : {Obsluha, SPrekreslenim}) {
-        const char *jak = m == Obsluha ? "" : "+repaint";
-        benchmark::RegisterBenchmark((std::string("option_click") + jak).c_str(), klikNaVolbu)
-            ->Arg(m)
+    // Each figure under its name and arguments, as Google Benchmark names it.
+    const auto registruj = [](const std::string &nazev, void (*funkce)(benchmark::State &),
+                              const std::vector<std::int64_t> &argumenty) {
+        std::string cely = nazev;
+        for (const std::int64_t a : argumenty)
+            cely += '/' + std::to_string(a);
+        benchmark::RegisterBenchmark(nazev.c_str(),
+                                     [cely, funkce](benchmark::State &stav) {
+                                         mereni = cely;
+                                         funkce(stav);
+                                     })
+            ->Args(argumenty)
             ->Apply(minimum);
+    };
+    for (const int m : {Obsluha, SPrekreslenim}) {
+        const std::string jak = m == Obsluha ? "" : "+repaint";
+        registruj("option_click" + jak, klikNaVolbu, {m});
         for (const int obrazovka : {0, 1, 3, 5, 9})
-            benchmark::RegisterBenchmark((std::string(">>_screen") + jak).c_str(), dalsi)
-                ->Args({obrazovka, m})
-                ->Apply(minimum);
+            registruj(">>_screen" + jak, dalsi, {obrazovka, m});
         for (const int obrazovka : {4, 5, 9})
-            benchmark::RegisterBenchmark((std::string("<<_to_screen") + jak).c_str(), predchozi)
-                ->Args({obrazovka, m})
-                ->Apply(minimum);
+            registruj("<<_to_screen" + jak, predchozi, {obrazovka, m});
+        registruj("bare_option_click" + jak, holaVolba, {m});
+        registruj("bare_button_click" + jak, holeTlacitko, {m});
     }
     Radky radky;
     benchmark::RunSpecifiedBenchmarks(&radky);
