@@ -85,6 +85,9 @@ void klikNaVolbu(benchmark::State &stav)
     if (!okno || !dojdiNa(*okno, 2, 12))
         return stav.SkipWithError("the window did not reach screen 2");
     const bool prekreslit = stav.range(0) == SPrekreslenim;
+    // Once each, untimed, so that no timed click is the first to draw its texts.
+    if (!klikni(okno->rb_ano) || !klikni(okno->rb_ne))
+        return stav.SkipWithError("no option to click");
     bool muz = true;
     const Pocitadlo pocitadlo(stav);
     for (auto _ : stav) {
@@ -170,6 +173,7 @@ void holaVolba(benchmark::State &stav)
     if (!QTest::qWaitForWindowExposed(&hole.okno) || !aktivuj(&hole.okno))
         return stav.SkipWithError("the bare window was not shown");
     const bool prekreslit = stav.range(0) == SPrekreslenim;
+    if (!klikni(&hole.ano) || !klikni(&hole.ne)) return stav.SkipWithError("no option to click");
     bool prvni = true;
     const Pocitadlo pocitadlo(stav);
     for (auto _ : stav) {
@@ -187,6 +191,7 @@ void holeTlacitko(benchmark::State &stav)
     if (!QTest::qWaitForWindowExposed(&hole.okno) || !aktivuj(&hole.okno))
         return stav.SkipWithError("the bare window was not shown");
     const bool prekreslit = stav.range(0) == SPrekreslenim;
+    if (!klikni(&hole.tlacitko)) return stav.SkipWithError("no button to click");
     const Pocitadlo pocitadlo(stav);
     for (auto _ : stav) {
         uklid(stav);
