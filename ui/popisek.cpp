@@ -48,6 +48,9 @@ int TPopisek::nadhlavi(const QString &text) const
 
 void TPopisek::prizpusob()
 {
+    // The window gives each label its own font after the form has set its text: a size taken
+    // in the font it inherits until then would be taken again at once.
+    if (!testAttribute(Qt::WA_SetFont)) return;
     if (wordWrap())
         setContentsMargins(0, nadhlavi(text()), 0, 0);
     else
