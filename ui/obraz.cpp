@@ -157,8 +157,9 @@ QImage nactiIkonu(const QString &nazev)
         // resolution whatever the bitmap says.
         std::fill_n(dib.data() + 24, 8, '\0');
         QImage obraz = obrazBitmapy(std::move(dib), true);
-        return obraz.isNull() ? obraz
-                              : std::move(obraz).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return obraz.isNull()
+                   ? obraz
+                   : std::move(obraz).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     QBuffer zdroj(&data);
     zdroj.open(QIODevice::ReadOnly);

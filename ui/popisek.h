@@ -8,9 +8,9 @@
 // A label that sizes itself to its text in its own font, keeping its left edge, after every
 // change of text or font (the window gives the labels their fonts after the form has built
 // them; until then a label keeps the size it is given); one that wraps words keeps the size it
-// is given. Where the marks above the text's capitals rise
-// above the font's ascent, the text is drawn that much lower, under a row of clear ground,
-// so that no mark is cut by the label's top edge.
+// is given. Where the marks above the text's capitals rise above the font's ascent, the text
+// is drawn that much lower, under a row of clear ground, so that no mark is cut by the
+// label's top edge.
 class TPopisek : public QLabel
 {
     Q_OBJECT

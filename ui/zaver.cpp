@@ -57,8 +57,8 @@ void THlOkno::ZapniPlamen()
 // and the first frame waits for no picture it does not show.
 void THlOkno::UkazVenec()
 {
-    for (auto [obraz, nazev] : {std::pair{Venec, u":/obrazky/Venec.bmp"},
-                                std::pair{Kytka, u":/obrazky/Kytka.bmp"}}) {
+    for (auto [obraz, nazev] :
+         {std::pair{Venec, u":/obrazky/Venec.bmp"}, std::pair{Kytka, u":/obrazky/Kytka.bmp"}}) {
         if (obraz->obrazek().isEmpty()) obraz->setObrazek(QString::fromUtf16(nazev));
         obraz->show();
     }
