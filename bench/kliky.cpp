@@ -7,8 +7,8 @@
 // window. Between iterations, untimed, the window is put back and every repaint still pending
 // is done, so that every iteration does the same work: Qt repaints a pressed button at once,
 // and with a repaint left from the iteration before, the press would do that one too.
-// The time is the process's CPU time: on a busy machine the wall-clock time of a click is
-// mostly the time other processes had the core.
+// The time is the CPU time of the thread that clicks, the program's one: on a busy machine
+// the wall-clock time of a click is mostly the time other processes had the core.
 
 #include "ridic.h"
 
