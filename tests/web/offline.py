@@ -102,8 +102,9 @@ def nove_sestaveni(sit, slozka):
     with open(os.path.join(nova, "tervana.js"), "a") as soubor:
         soubor.write("\nglobalThis.tervanaSestaveni = 2;\n")
     for nazev in ("index.html", "tervana.js", "sw.js"):
-        for pripona in (".gz", ".br"):
-            os.remove(os.path.join(nova, nazev + pripona))
+        for pripona in (".gz", ".br"):  # the copies are optional: a site may have none
+            if os.path.exists(os.path.join(nova, nazev + pripona)):
+                os.remove(os.path.join(nova, nazev + pripona))
     subprocess.run(["cmake", f"-DSLOZKA={nova}", "-P",
                     os.path.join(KOREN, "packaging/web/pracovnik.cmake")], check=True)
     return nova

@@ -53,8 +53,9 @@ def poskozena_kopie(sit, slozka):
     program = os.path.join(kopie, "tervana.wasm")
     with open(program, "r+b") as soubor:
         soubor.truncate(os.path.getsize(program) // 2)
-    for pripona in (".gz", ".br"):
-        os.remove(program + pripona)
+    for pripona in (".gz", ".br"):  # the copies are optional: a site may have none
+        if os.path.exists(program + pripona):
+            os.remove(program + pripona)
     return kopie
 
 
