@@ -221,3 +221,11 @@ def spust(testy):
         finally:
             server.ukonci()
     print("PASS")
+
+
+def ohlas(chyby):
+    """Ends a test that gathers its failures: PASS, or each failure and status 1."""
+    if chyby:
+        print("FAIL:\n  " + "\n  ".join(chyby), file=sys.stderr)
+        sys.exit(1)
+    print("PASS")

@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # the tests write nothing into the source tree
-from prohlizec import Chyba, Server
+from prohlizec import Chyba, Server, ohlas
 
 # The site: a file's path and bytes; a path ending in "/" is an empty folder. The copies'
 # bytes are not real gzip or brotli: the server only chooses them, and the body shows which.
@@ -269,10 +269,7 @@ def main():
         shutil.copy(log, os.path.join(vystup, "server.log"))
         if "Traceback" in open(log).read():
             chyby.append(f"the server's log has a traceback: {os.path.join(vystup, 'server.log')}")
-    if chyby:
-        print("FAIL:\n  " + "\n  ".join(chyby), file=sys.stderr)
-        sys.exit(1)
-    print("PASS")
+    ohlas(chyby)
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # the tests write nothing into the source tree
-from prohlizec import HROB, Chyba, Prohlizec, Server, cekej
+from prohlizec import HROB, Chyba, Prohlizec, Server, cekej, ohlas
 
 # Every state the page takes, in turn, from its first parsed body on.
 ZAZNAM_STAVU = """
@@ -112,10 +112,7 @@ def main():
         finally:
             for server in servery.values():
                 server.ukonci()
-    if chyby:
-        print("FAIL:\n  " + "\n  ".join(chyby), file=sys.stderr)
-        sys.exit(1)
-    print("PASS")
+    ohlas(chyby)
 
 
 if __name__ == "__main__":
