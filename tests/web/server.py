@@ -236,7 +236,8 @@ def over_port(sit, slozka):
                 zkusebni.settimeout(5)
                 if zkusebni.connect_ex((adresa, volny)) == 0:
                     chyby.append(f"the server answers on {adresa}")
-        druhy = Server(sit, ["--port", str(volny)], log=open(os.path.join(slozka, "druhy.log"), "w"))
+        with open(os.path.join(slozka, "druhy.log"), "w") as log:
+            druhy = Server(sit, ["--port", str(volny)], log=log)
         try:
             if druhy.adresa in (server.adresa, ""):
                 chyby.append(f"a second server on the taken port {volny}: {druhy.adresa}")
