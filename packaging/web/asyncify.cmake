@@ -55,12 +55,19 @@ set(tervana_bez_asyncify
     QObject::killTimer* QBasicTimer::* QCoreApplication::postEvent* QScreen::*
     QLayout::QLayout* QBoxLayout* QGridLayout* QFormLayout* QStackedLayout* qSmartSpacing*
     QAbstractAnimation* QVariantAnimation* QPropertyAnimation* QUnifiedTimer* QScroller*
-    QGestureManager* QTipLabel* QSinglePointEvent*
+    QGestureManager* QTipLabel* QSinglePointEvent* QStyleHints* QClipboard* QSharedDataPointer*
+    # Painting a widget and putting it on the screen
+    QWidgetRepaintManager* QBackingStore* QPlatformBackingStore* QWidgetPrivate::paint*
+    QWidgetPrivate::drawWidget* QWidgetPrivate::render* QWidget::render* QWidget::repaint*
+    QWidget::update*
     # Widgets the program does not have, models, and accessibility (no backend in Qt 6.4's
     # web platform)
     QGraphics* non-virtual.thunk.to.QGraphics* QAbstractItemView* QListView* QListWidget*
     QTreeView* QTreeWidget* QTableView* QTableWidget* QHeaderView* QComboBox* QCompleter*
+    QCompletionModel* QIconModeViewBase* QListModeViewBase* QCommonListViewBase*
     QTabBar* QTabWidget* QMenuBar* QMainWindow* QToolBar* QDockWidget* QDockAreaLayout*
+    QToolButton* QAbstractSlider* QScrollBar* QAbstractScrollArea* QScrollArea* QGroupBox*
+    QCheckBox* QInputDialog* QProgressDialog* QErrorMessage*
     QStatusBar* QTextEdit* QPlainTextEdit* QTextBrowser* QAbstractSpinBox* QSpinBox*
     QDoubleSpinBox* QDateTimeEdit* QAbstractItemModel* QAbstractProxyModel*
     QItemSelectionModel* QPersistentModelIndex* QStandardItem* QFileSystemModel*
