@@ -7,11 +7,17 @@
 # Modal message boxes need exec() to wait inside an event handler: Asyncify. The number
 # check's exceptions must be caught: Qt's link interface switches catching off, so it is
 # switched on again after it, among the libraries at the end of the link line.
-# Both stay on; switched off, a build shows what they cost (docs/web.md).
+# Both stay on; switched off, a build shows what they cost (docs/web.md). Asyncify leaves
+# out what never waits for a box (asyncify.cmake); the link optimises for size (-Oz), as
+# what a phone downloads matters more here than the last per cent of speed.
 option(TERVANA_WEB_ASYNCIFY "Link the web build with Asyncify (modal message boxes)" ON)
+include(${CMAKE_CURRENT_LIST_DIR}/asyncify.cmake)
 function(tervana_web_program cil)
+    target_link_options(${cil} PRIVATE -Oz)
     if(TERVANA_WEB_ASYNCIFY)
-        target_link_options(${cil} PRIVATE "SHELL:-s ASYNCIFY")
+        target_link_options(${cil} PRIVATE "SHELL:-s ASYNCIFY"
+                            "SHELL:-s ASYNCIFY_REMOVE=@${TERVANA_BEZ_ASYNCIFY}")
+        set_property(TARGET ${cil} APPEND PROPERTY LINK_DEPENDS ${TERVANA_BEZ_ASYNCIFY})
     endif()
     if(TERVANA_WEB_VYJIMKY)
         target_link_libraries(${cil} PRIVATE "-sDISABLE_EXCEPTION_CATCHING=0")

@@ -65,11 +65,12 @@ def _start_procesu(pid):
 
 
 class Server:
-    """tools/web/server on a free port of 127.0.0.1, in a process group of its own."""
+    """tools/web/server on a free port of 127.0.0.1 (or on the port that volby ask for), in a
+    process group of its own; log, a file, gets its standard error."""
 
-    def __init__(self, sit):
-        self.proces = subprocess.Popen([os.path.join(KOREN, "tools/web/server"), sit],
-                                       stdout=subprocess.PIPE, text=True,
+    def __init__(self, sit, volby=(), log=None):
+        self.proces = subprocess.Popen([os.path.join(KOREN, "tools/web/server"), *volby, sit],
+                                       stdout=subprocess.PIPE, stderr=log, text=True,
                                        start_new_session=True)
         self.start = _start_procesu(self.proces.pid)
         self.adresa = self.proces.stdout.readline().strip()
@@ -219,4 +220,12 @@ def spust(testy):
             sys.exit(1)
         finally:
             server.ukonci()
+    print("PASS")
+
+
+def ohlas(chyby):
+    """Ends a test that gathers its failures: PASS, or each failure and status 1."""
+    if chyby:
+        print("FAIL:\n  " + "\n  ".join(chyby), file=sys.stderr)
+        sys.exit(1)
     print("PASS")

@@ -341,7 +341,7 @@ def chyby_stranky(adresa, slozka, vystup):
                 p.driver.execute_cdp_cmd("Network.enable", {})
                 p.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [blokovat]})
             p.otevri(adresa)
-            cekej(f"the page's message ({jmeno})", lambda: p.stav() in ("chyba", "konec"),
+            cekej(f"the page's message ({jmeno})", lambda: p.stav() == "chyba",
                   limit=30)
             zprava = p.driver.execute_script(
                 "return document.getElementById('text').textContent")

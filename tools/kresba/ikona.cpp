@@ -49,3 +49,18 @@ QImage nakresliHladkouIkonu(int velikost)
     motiv(p);
     return obraz;
 }
+
+QImage nakresliMaskovatelnouIkonu(int velikost)
+{
+    QImage obraz(velikost, velikost, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The motif's corners (2, 3) and (30, 30) at most 19.4 units from the middle: at 20/32
+    // of the width they stay inside the circle of radius 0.4.
+    p.translate(velikost / 2.0, velikost / 2.0);
+    p.scale(velikost / 51.2, velikost / 51.2);
+    p.translate(-16, -16.5);
+    motiv(p);
+    return obraz;
+}

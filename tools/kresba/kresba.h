@@ -28,3 +28,7 @@ inline constexpr QPoint plamenNaHrobu{94, 123};
 [[nodiscard]] QImage nakresliIkonu(int velikost);
 // The same cross on a white tile, smooth, with transparent corners: the desktop's icons.
 [[nodiscard]] QImage nakresliHladkouIkonu(int velikost);
+// The cross alone on a white square to its edges, within the middle circle of 80 % of the
+// width that a launcher's mask (a circle, a rounded square) always leaves: a web app's
+// maskable icon.
+[[nodiscard]] QImage nakresliMaskovatelnouIkonu(int velikost);

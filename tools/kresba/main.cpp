@@ -68,9 +68,11 @@ struct Soubor
         soubory.append({QStringLiteral("snimky/BMP%1").arg(i + 1),
                         dib24(nakresliSnimek(barvy[i]), boduNaMetrSnimku), hlavickaDib});
     soubory.append({"ikony/MAINICON.ico", ikona16(nakresliIkonu(32))});
-    for (const int velikost : {48, 64, 128, 256})
+    // 192 and 512 also for the web page's manifest, with its maskable one.
+    for (const int velikost : {48, 64, 128, 192, 256, 512})
         soubory.append(
             {QStringLiteral("ikony/tervana-%1.png").arg(velikost), png(nakresliIkonu(velikost))});
+    soubory.append({"ikony/tervana-maskovatelna-512.png", png(nakresliMaskovatelnouIkonu(512))});
     // Windows' icon of the program and its installer: every size Explorer, the taskbar and
     // the Start menu show, from 100 % to 250 % and the large icons.
     QList<QImage> velikosti;
