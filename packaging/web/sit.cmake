@@ -2,15 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tervana_web_sit(TARGET FOLDER [ALL]): the target TARGET_sit (ALL: built by default)
 # writes, after TARGET (a program linked for the browser), into FOLDER the page (index.html,
-# with TARGET's name), TARGET's .js and .wasm, Qt's loader and the icon, and a .gz and a .br
-# copy of each text and program file.
+# with TARGET's name, and its telefon.js), TARGET's .js and .wasm, Qt's loader and the icon,
+# and a .gz and a .br copy of each text and program file.
 find_program(TERVANA_GZIP gzip REQUIRED)
 find_program(TERVANA_BROTLI brotli REQUIRED)
 
 function(tervana_web_sit cil slozka)
     set(stranka ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html)
     set(vystup $<TARGET_FILE_DIR:${cil}>)
-    set(soubory index.html ${cil}.js ${cil}.wasm qtloader.js)
+    set(soubory index.html telefon.js ${cil}.js ${cil}.wasm qtloader.js)
     set(prikazy)
     set(vysledky ${slozka}/favicon.ico)
     foreach(soubor IN LISTS soubory)
@@ -26,11 +26,12 @@ function(tervana_web_sit cil slozka)
                 -DPROGRAM=${cil}
                 -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stranka.cmake
         COMMAND ${CMAKE_COMMAND} -E copy ${vystup}/${cil}.js ${vystup}/${cil}.wasm
-                ${vystup}/qtloader.js ${slozka}/
+                ${vystup}/qtloader.js ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/telefon.js ${slozka}/
         COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/ikony/MAINICON.ico
                 ${slozka}/favicon.ico
         ${prikazy}
         DEPENDS ${cil} ${stranka} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stranka.cmake
+                ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/telefon.js
         COMMENT "Writing the site to ${slozka}"
         VERBATIM)
     add_custom_target(${cil}_sit ${ARGN} DEPENDS ${vysledky})

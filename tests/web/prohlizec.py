@@ -171,6 +171,15 @@ class Prohlizec:
     def pis(self, *klavesy):
         ActionChains(self.driver).send_keys(*klavesy).perform()
 
+    def pred_nactenim(self, skript):
+        """A script that runs before the page's own at each load."""
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": skript})
+
+    def blokuj(self, vzor):
+        """Requests for the addresses of vzor (Chromium's pattern) fail."""
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [vzor]})
+
 
 def _box(kde):
     x, y, w, h = kde
