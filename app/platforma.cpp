@@ -18,8 +18,6 @@
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QTextCharFormat>
-#include <QWidget>
-#include <QWindow>
 #include <emscripten.h>
 #include <emscripten/bind.h>
 #include <string>
@@ -114,23 +112,6 @@ void smaz()
     dejPoli(udalost);
 }
 
-// Scaled (on a phone), Qt 6.4's web backing store rounds each changed area to the page's
-// pixels inward and leaves the device pixels of its edge as they were: a field's old frame,
-// the dot of the text cursor blinking off. Each update of a window is made one of the whole
-// window, which shows all of it.
-class CelaOkna : public QObject
-{
-protected:
-    bool eventFilter(QObject *cil, QEvent *udalost) override
-    {
-        if (udalost->type() != QEvent::UpdateRequest) return false;
-        for (QWidget *okno : QApplication::topLevelWidgets())
-            if (okno == cil || (okno->windowHandle() && okno->windowHandle() == cil))
-                okno->update();
-        return false;
-    }
-};
-
 EMSCRIPTEN_BINDINGS(tervana_klavesnice)
 {
     emscripten::function("tervanaVloz", &vloz);
@@ -175,8 +156,6 @@ std::unique_ptr<QApplication> spustAplikaci(int &argc, char **argv)
     QObject::connect(aplikace.get(), &QGuiApplication::lastWindowClosed, [] {
         emscripten_run_script("window.dispatchEvent(new Event('tervana-konec'))");
     });
-    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        aplikace->installEventFilter(new CelaOkna);
 #endif
     return aplikace;
 }

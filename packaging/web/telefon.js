@@ -6,7 +6,7 @@
 
 const OKNO = { sirka: 496, vyska: 358 };
 const OKRAJ = 8;            // the page's margin around the window, each side
-const NIZKA_NA_SIRKU = 420; // a landscape screen at most this high drops the heading (the CSS says so too)
+const NIZKA_NA_SIRKU = 420; // a landscape screen at most this high drops the heading (as the CSS)
 
 // The window's size on the page for a viewport of sirka x vyska CSS px: at most its own,
 // less where the viewport is smaller, the heading above it included.
@@ -60,14 +60,14 @@ function zmenOkno(okno, platno, f) {
 }
 
 // A phone's keyboard gives text that does not come as keys: a word from its suggestions, a
-// paste, an input method's composition. Qt 6.4 loses it: on Android its hidden input keeps
-// only the last letter of what arrives at once ("Jan" gives "n") and empties itself during a
-// composition, which then doubles its last letter; elsewhere nothing reads such text at all
-// (Qt's canvas is editable and takes it into the page). The page takes these events before
-// Qt does, keeps them out of the page, and hands the text to the program: a composition as
-// it grows, then the finished text (the program's tervanaSkladej and tervanaVloz; tervanaSmaz for a
-// deletion that came without its key). Keys that
-// Qt handles itself it cancels, so none of them comes here as well.
+// paste from its clipboard, an input method's composition. Qt 6.4 loses it: on Android its
+// hidden input keeps only the last letter of what arrives at once ("Jan" gives "n") and
+// empties itself during a composition, which then doubles its last letter. The page takes
+// the events of Qt's elements before Qt does, keeps the text out of the page, and hands it
+// to the program: a composition as it grows, then the finished text (the program's
+// tervanaSkladej and tervanaVloz; tervanaSmaz for a deletion that came without its key).
+// Keys that Qt handles itself it cancels, so none of them comes here as well; a paste into
+// the canvas (Ctrl+V on a desktop) stays Qt's.
 function pripojKlavesnici(platno, modul) {
   // Qt's: its canvas, and its hidden input (the page has no text field of its own).
   const jeQt = (cil) => cil === platno || cil instanceof HTMLInputElement;
@@ -78,7 +78,8 @@ function pripojKlavesnici(platno, modul) {
   // What the browser put into Qt's element: taken out again, so Qt never reads it.
   const vyprazdni = (cil) => {
     if (cil instanceof HTMLInputElement) cil.value = "";
-    else for (const uzel of [...cil.childNodes]) if (uzel.nodeType === Node.TEXT_NODE) uzel.remove();
+    else for (const uzel of [...cil.childNodes])
+      if (uzel.nodeType === Node.TEXT_NODE) uzel.remove();
   };
   let sklada = false;
   let qtPsalo = false;  // a key that Qt typed during the composition (a dead key's letter)
@@ -97,6 +98,13 @@ function pripojKlavesnici(platno, modul) {
     if (!e.inputType.startsWith("insert")) return;
     const text = e.data ?? e.dataTransfer?.getData("text/plain") ?? "";
     e.preventDefault();
+    if (text) program("tervanaVloz", text.replace(/[\r\n]+/g, " "));
+  }, true);
+  window.addEventListener("paste", (e) => {
+    if (!(e.target instanceof HTMLInputElement)) return;
+    e.stopPropagation();
+    e.preventDefault();
+    const text = e.clipboardData?.getData("text/plain");
     if (text) program("tervanaVloz", text.replace(/[\r\n]+/g, " "));
   }, true);
   window.addEventListener("input", (e) => {

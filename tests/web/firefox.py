@@ -85,7 +85,8 @@ class _Bidi:
                     raise Chyba(f"Firefox: {metoda}: {zprava.get('error')}: "
                                 f"{zprava.get('message')}")
                 return zprava["result"]
-            elif zprava.get("type") == "error":  # of a command not waited for
+            elif zprava.get("type") == "error" and zprava.get("error") != "no such request":
+                # of a command not waited for (a request that ended meanwhile is no fault)
                 raise Chyba(f"Firefox: {zprava.get('error')}: {zprava.get('message')}")
 
     def zavri(self):

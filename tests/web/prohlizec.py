@@ -159,15 +159,6 @@ class Prohlizec:
             "type": "mouseMoved", "x": levo + PARKOVISTE[0], "y": nahore + PARKOVISTE[1],
             "button": "none", "buttons": 0})
 
-    def tukni(self, co):
-        x, y = BOD[co]
-        levo, nahore, _, _ = self.obdelnik()
-        bod = [{"x": levo + x + 0.5, "y": nahore + y + 0.5}]
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                    {"type": "touchStart", "touchPoints": bod})
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                    {"type": "touchEnd", "touchPoints": []})
-
     def pis(self, *klavesy):
         ActionChains(self.driver).send_keys(*klavesy).perform()
 
