@@ -66,8 +66,9 @@ function zmenOkno(okno, platno, f) {
 // the events of Qt's elements before Qt does, keeps the text out of the page, and hands it
 // to the program: a composition as it grows, then the finished text (the program's
 // tervanaSkladej and tervanaVloz; tervanaSmaz for a deletion that came without its key).
-// Keys that Qt handles itself it cancels, so none of them comes here as well; a paste into
-// the canvas (Ctrl+V on a desktop) stays Qt's.
+// Keys that Qt handles itself it cancels, so none of them comes here as well. (A paste from
+// the keyboard's clipboard comes as such text; a paste from the browser's menu, into the
+// canvas, is Qt's.)
 function pripojKlavesnici(platno, modul) {
   // Qt's: its canvas, and its hidden input (the page has no text field of its own).
   const jeQt = (cil) => cil === platno || cil instanceof HTMLInputElement;
@@ -98,13 +99,6 @@ function pripojKlavesnici(platno, modul) {
     if (!e.inputType.startsWith("insert")) return;
     const text = e.data ?? e.dataTransfer?.getData("text/plain") ?? "";
     e.preventDefault();
-    if (text) program("tervanaVloz", text.replace(/[\r\n]+/g, " "));
-  }, true);
-  window.addEventListener("paste", (e) => {
-    if (!(e.target instanceof HTMLInputElement)) return;
-    e.stopPropagation();
-    e.preventDefault();
-    const text = e.clipboardData?.getData("text/plain");
     if (text) program("tervanaVloz", text.replace(/[\r\n]+/g, " "));
   }, true);
   window.addEventListener("input", (e) => {
