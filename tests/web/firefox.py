@@ -6,15 +6,14 @@ itself, so that tests in parallel never race for one) and driven through its Web
 since Debian has no geckodriver. Firefox gives the address of its BiDi websocket on
 standard error; the connection is refused when it names an Origin, so it names none.
 
-The class Firefox answers what the tests ask of Prohlizec, and its driver what they ask of
-Selenium's (execute_script, title, find_element, save_screenshot, get_log).
+The class Firefox is a Prohlizec whose driver answers what the tests ask of Selenium's
+(execute_script, title, find_element, save_screenshot, get_log).
 
 Importing this module ends the test as skipped (status 77) where Firefox ESR, Xvfb or the
 websocket module is missing."""
 
 import base64
 import fnmatch
-import io
 import json
 import os
 import re
@@ -24,9 +23,7 @@ import subprocess
 import sys
 import threading
 
-from PIL import Image
-
-from prohlizec import BOD, HROB, LIMIT, PARKOVISTE, Chyba, _box, _start_procesu, cekej
+from prohlizec import BOD, LIMIT, PARKOVISTE, Chyba, Prohlizec, _start_procesu, cekej
 
 FIREFOX = shutil.which("firefox-esr") or shutil.which("firefox")
 try:
@@ -198,7 +195,7 @@ def _xvfb(slozka):
     return x, ":" + cislo
 
 
-class Firefox:
+class Firefox(Prohlizec):
     """Firefox ESR on a fresh profile in its own folder and its own X server, its viewport
     sirka x vyska CSS px at one device pixel each (mobil is Chromium's alone)."""
 
@@ -232,6 +229,7 @@ class Firefox:
             self.zavri()
             raise
         self.driver = _Ovladac(self)
+        self.konzole = []
 
     def _adresa_bidi(self):
         """Firefox's stderr until it names its websocket; the rest goes to the log."""
@@ -264,13 +262,6 @@ class Firefox:
     def otevri(self, adresa):
         self.bidi("browsingContext.navigate", context=self.kontext, url=adresa, wait="complete")
 
-    def stav(self):
-        return self.driver.execute_script("return document.body.dataset.stav || ''")
-
-    def cekej_na_okno(self):
-        cekej("the page showed the program's canvas", lambda: self.stav() == "bezi")
-        cekej("the program drew its window", lambda: self.nakresleno(HROB))
-
     def pred_nactenim(self, skript):
         """A script that runs before the page's own at each load."""
         self.bidi("script.addPreloadScript", functionDeclaration=f"() => {{ {skript} }}")
@@ -290,27 +281,11 @@ class Firefox:
         self.bidi("session.subscribe", events=["network.beforeRequestSent"])
         self.bidi("network.addIntercept", phases=["beforeRequestSent"])
 
-    def platno(self):
-        return _Prvek(self, "platno")
-
-    def obdelnik(self):
-        return self.platno()._obdelnik()
-
     def snimek_png(self, vyrez):
         parametry = {"context": self.kontext}
         if vyrez:
             parametry["clip"] = vyrez
         return base64.b64decode(self.bidi("browsingContext.captureScreenshot", **parametry)["data"])
-
-    def snimek(self):
-        return Image.open(io.BytesIO(self.platno().screenshot_as_png)).convert("RGB")
-
-    def nakresleno(self, kde):
-        vyrez = self.snimek().crop(_box(kde))
-        return len(vyrez.getcolors(1 << 16) or [0, 0]) > 1
-
-    def zprava_konzole(self):
-        return [z["message"] for z in self.driver.get_log("browser") if z["level"] == "SEVERE"]
 
     def _ukazatel(self, *kroky):
         self.bidi("input.performActions", context=self.kontext, actions=[{
