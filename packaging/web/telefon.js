@@ -70,8 +70,28 @@ function zmenOkno(okno, platno, f) {
 // the keyboard's clipboard comes as such text; a paste from the browser's menu, into the
 // canvas, is Qt's.)
 function pripojKlavesnici(platno, modul) {
-  // Qt's: its canvas, and its hidden input (the page has no text field of its own).
+  // Qt's: its canvas, and its hidden input or the page's that stands in for it (the page has
+  // no text field of its own).
   const jeQt = (cil) => cil === platno || cil instanceof HTMLInputElement;
+  // On an iPhone (and where the browser names itself Mac or Windows) Qt puts its hidden
+  // input into its canvas, where the browser edits nothing: the text that comes at once
+  // raises no event there. The page's own hidden input takes the focus in its place, and
+  // passes its keys on to the canvas, where Qt reads them.
+  const namisto = document.createElement("input");
+  namisto.setAttribute("aria-hidden", "true");
+  namisto.style.cssText = "position:absolute;left:-1000px;top:0;width:1px;opacity:0";
+  platno.after(namisto);
+  window.addEventListener("focusin", (e) => {
+    if (e.target instanceof HTMLInputElement && platno.contains(e.target)) namisto.focus();
+  }, true);
+  for (const typ of ["keydown", "keyup"])
+    namisto.addEventListener(typ, (e) => {
+      const kopie = new KeyboardEvent(typ, {
+        key: e.key, code: e.code, location: e.location, repeat: e.repeat,
+        ctrlKey: e.ctrlKey, shiftKey: e.shiftKey, altKey: e.altKey, metaKey: e.metaKey,
+        isComposing: e.isComposing, bubbles: true, cancelable: true });
+      if (!platno.dispatchEvent(kopie)) e.preventDefault();
+    });
   const program = (jmeno, text) => {
     const m = modul();
     if (m && m[jmeno]) m[jmeno](text);

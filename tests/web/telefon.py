@@ -22,16 +22,17 @@ sys.dont_write_bytecode = True  # the tests write nothing into the source tree
 from prohlizec import BOD, PLAMEN, Chyba, cekej, spust, vzor
 from stranka import TLACITKO_DALSI, Beh
 
-# The browser of the phones: Android, where Qt keeps its hidden input in
-# the page. (On an iPhone Qt puts that input into its canvas, where the browser edits nothing:
-# there text that comes at once raises no event at all, for Qt or the page.)
+# The phones' browsers, as Qt's web input tells them apart: on Android Qt keeps its hidden
+# input in the page, on an iPhone in its canvas (where the page's own input stands in).
 ANDROID = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
            "Chrome/124.0.0.0 Mobile Safari/537.36", "Linux armv8l")
+IPHONE = ("Mozilla/5.0 (iPhone; CPU iPhone OS 17_4 like Mac OS X) AppleWebKit/605.1.15 "
+          "(KHTML, like Gecko) Version/17.4 Mobile/15E148 Safari/604.1", "iPhone")
 
 # Name: viewport (CSS px), pixel ratio, browser, the surname's paste.
 TELEFONY = {
     "360": (360, 740, 3, ANDROID, "-Řeřicha"),
-    "390": (390, 844, 3, ANDROID, "-Řeřicha"),
+    "390": (390, 844, 3, IPHONE, "-Řeřicha"),
     "412": (412, 915, 3, ANDROID, "-Řeřicha"),
     # a paste that overflows the field's 16 letters: "Žďárský-Bělohrad" arrives
     "na_sirku_740": (740, 360, 3, ANDROID, "-Bělohradská"),
