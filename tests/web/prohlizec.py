@@ -160,17 +160,17 @@ class Prohlizec:
             "type": "mouseMoved", "x": levo + PARKOVISTE[0], "y": nahore + PARKOVISTE[1],
             "button": "none", "buttons": 0})
 
-    def tukni(self, co):
-        x, y = BOD[co]
-        levo, nahore, _, _ = self.obdelnik()
-        bod = [{"x": levo + x + 0.5, "y": nahore + y + 0.5}]
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                    {"type": "touchStart", "touchPoints": bod})
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                    {"type": "touchEnd", "touchPoints": []})
-
     def pis(self, *klavesy):
         ActionChains(self.driver).send_keys(*klavesy).perform()
+
+    def pred_nactenim(self, skript):
+        """A script that runs before the page's own at each load."""
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": skript})
+
+    def blokuj(self, vzor):
+        """Requests for the addresses of vzor (Chromium's pattern) fail."""
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [vzor]})
 
 
 def _box(kde):

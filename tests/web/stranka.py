@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Tervana contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The web page in headless Chromium, as a user meets it. Each test serves the site on
-127.0.0.1 itself and ends with no error in the browser's console.
+"""The web page in headless Chromium (or in Firefox under X: TERVANA_WEB_PROHLIZEC=firefox),
+as a user meets it. Each test serves the site on 127.0.0.1 itself and ends with no error in
+the browser's console.
 
     stranka.py SITE OUTDIR TEST     (TERVANA_WEB_VZOR: the Linux build's tests/web_vzor)
 
@@ -18,6 +19,8 @@ from selenium.webdriver.common.keys import Keys
 sys.dont_write_bytecode = True  # the tests write nothing into the source tree
 from prohlizec import (BOD, HROB, KURZOR_POLI, PLAMEN, TEXT, Chyba, Prohlizec,
                        cekej, shoda, spust, vzor)
+if os.environ.get("TERVANA_WEB_PROHLIZEC") == "firefox":
+    from firefox import Firefox as Prohlizec  # noqa: F811 (the same tests in Firefox)
 
 # The Linux build's window after the same steps (its glyphs drawn unhinted, as Qt for
 # WebAssembly draws them), and the browser's: every pixel equal. The text cursor blinks in
@@ -301,26 +304,6 @@ def chybova_hlaseni(adresa, slozka, vystup):
         b.srovnej("nadvaha-30")
 
 
-def uzke_okno(adresa, slozka, vystup):
-    """A phone 360 CSS pixels wide: the window starts at the page's left edge, drawn as on a
-    desktop, the page scrolls to the rest of it, and a tap acts as a click. (Scaled down to
-    fit, Qt 6.4's WebAssembly platform draws the window wrongly: the page is not scaled.)"""
-    with Beh(adresa, slozka, vystup, sirka=360, vyska=640, mobil=True) as b:
-        d = b.prohlizec.driver
-        meritko, sirka, okno, posun = d.execute_script(
-            "const c = document.getElementById('platno').getBoundingClientRect();"
-            "return [visualViewport.scale, innerWidth, [c.left, c.right],"
-            "        document.documentElement.scrollWidth];")
-        if okno[0] != 0 or posun < okno[1]:
-            raise Chyba(f"the window spans {okno} of a {sirka} px wide page that scrolls to {posun}")
-        d.save_screenshot(f"{vystup}-telefon.png")
-        b.kroky.append("k:%d,%d" % BOD[">>"])
-        b.prohlizec.tukni(">>")
-        # The canvas's picture holds the part of the window in view, its left 360 pixels.
-        b.srovnej("klepnuti", bez=[KURZOR_POLI[2]])
-        print(f"scale {meritko}: the window at {okno} of {sirka} CSS px, scrolling to {posun}")
-
-
 def chyby_stranky(adresa, slozka, vystup):
     """Where the program cannot run, the page says why in Czech: a browser without
     WebAssembly, one without WebGL (each made so before the page loads), a download that
@@ -335,11 +318,9 @@ def chyby_stranky(adresa, slozka, vystup):
         p = Prohlizec(os.path.join(slozka, jmeno))
         try:
             if skript:
-                p.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                         {"source": skript})
+                p.pred_nactenim(skript)
             if blokovat:
-                p.driver.execute_cdp_cmd("Network.enable", {})
-                p.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [blokovat]})
+                p.blokuj(blokovat)
             p.otevri(adresa)
             cekej(f"the page's message ({jmeno})", lambda: p.stav() == "chyba",
                   limit=30)
@@ -356,8 +337,7 @@ def chyby_stranky(adresa, slozka, vystup):
 def main():
     spust({"okno_hrobu": okno_hrobu, "cesky_nahrobek": cesky_nahrobek,
            "cela_cesta_mysi": cela_cesta_mysi, "cela_cesta_klavesnici": cela_cesta_klavesnici,
-           "chybova_hlaseni": chybova_hlaseni, "uzke_okno": uzke_okno,
-           "chyby_stranky": chyby_stranky})
+           "chybova_hlaseni": chybova_hlaseni, "chyby_stranky": chyby_stranky})
 
 
 if __name__ == "__main__":

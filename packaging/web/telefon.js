@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a phone needs of the page: the window scaled to the screen before Qt starts, and the
+// text that a phone's keyboard gives at once handed to the program as text.
+"use strict";
+
+const OKNO = { sirka: 496, vyska: 358 };
+const OKRAJ = 8;            // the page's margin around the window, each side
+const NIZKA_NA_SIRKU = 420; // a landscape screen at most this high drops the heading (as the CSS)
+
+// The window's size on the page for a viewport of sirka x vyska CSS px: at most its own,
+// less where the viewport is smaller, the heading above it included.
+function vejdeSe(sirka, vyska, nadpis) {
+  const bezNadpisu = sirka > vyska && vyska <= NIZKA_NA_SIRKU;
+  return Math.min(1, (sirka - 2 * OKRAJ) / OKNO.sirka,
+                  (vyska - (bezNadpisu ? 0 : nadpis) - 2 * OKRAJ) / OKNO.vyska);
+}
+
+// Qt's scale factor for this screen, set before Qt starts: Qt 6.4 reads QT_SCALE_FACTOR once,
+// so a phone gets the factor that fits both ways it can be held, and a rotation keeps the
+// window whole (and the answers with it). The device pixels per window pixel are kept a
+// multiple of 0.5: at other ratios the text cursor leaves a dot when it blinks off. A screen
+// of one device pixel per CSS pixel is not scaled (half the size would be unreadable).
+function meritkoOkna() {
+  const koren = document.documentElement;
+  const h1 = document.querySelector("h1");
+  const nadpis = h1.getBoundingClientRect().height + parseFloat(getComputedStyle(h1).marginBottom);
+  // clientWidth, not innerWidth: on a phone the window overflowing the page widens innerWidth.
+  const sirka = koren.clientWidth, vyska = koren.clientHeight;
+  let f = vejdeSe(sirka, vyska, nadpis);
+  if (Math.min(screen.width, screen.height) < OKNO.sirka + 2 * OKRAJ)
+    f = Math.min(f, vejdeSe(vyska, sirka, nadpis));
+  const dpr = window.devicePixelRatio || 1;
+  const krok = Math.floor(dpr * f * 2) / 2;
+  if (f >= 1 || krok < 1) return 1;
+  f = krok / dpr;
+  while (f * dpr < krok) f += f * Number.EPSILON;  // so that Qt's product is the step exactly
+  return f;
+}
+
+// The window's size on the page at scale f: whole CSS pixels that hold it (Qt makes its
+// screen of the canvas's size, rounded). Centred, it may start between two device pixels,
+// and the browser would then blur it: it is moved to the next whole one, again after each
+// change of the viewport (a rotation).
+function zmenOkno(okno, platno, f) {
+  const sirka = Math.ceil(OKNO.sirka * f) + "px", vyska = Math.ceil(OKNO.vyska * f) + "px";
+  for (const prvek of [okno, platno]) {
+    prvek.style.width = sirka;
+    prvek.style.height = vyska;
+  }
+  const zarovnej = () => {
+    okno.style.left = okno.style.top = "0";
+    const dpr = window.devicePixelRatio || 1, r = okno.getBoundingClientRect();
+    const posun = (kde) => (Math.round(kde * dpr) - kde * dpr) / dpr + "px";
+    okno.style.left = posun(r.left + scrollX);
+    okno.style.top = posun(r.top + scrollY);
+  };
+  zarovnej();
+  window.addEventListener("resize", zarovnej);
+}
+
+// A phone's keyboard gives text that does not come as keys: a word from its suggestions, a
+// paste from its clipboard, an input method's composition. Qt 6.4 loses it: on Android its
+// hidden input keeps only the last letter of what arrives at once ("Jan" gives "n") and
+// empties itself during a composition, which then doubles its last letter. The page takes
+// the events of Qt's elements before Qt does, keeps the text out of the page, and hands it
+// to the program: a composition as it grows, then the finished text (the program's
+// tervanaSkladej and tervanaVloz; tervanaSmaz for a deletion that came without its key).
+// Keys that Qt handles itself it cancels, so none of them comes here as well. (A paste from
+// the keyboard's clipboard comes as such text; a paste from the browser's menu, into the
+// canvas, is Qt's.)
+function pripojKlavesnici(platno, modul) {
+  // Qt's: its canvas, and its hidden input or the page's that stands in for it (the page has
+  // no text field of its own).
+  const jeQt = (cil) => cil === platno || cil instanceof HTMLInputElement;
+  // On an iPhone (and where the browser names itself Mac or Windows) Qt puts its hidden
+  // input into its canvas, where the browser edits nothing: the text that comes at once
+  // raises no event there. The page's own hidden input takes the focus in its place, and
+  // passes its keys on to the canvas, where Qt reads them.
+  const namisto = document.createElement("input");
+  namisto.setAttribute("aria-hidden", "true");
+  namisto.style.cssText = "position:absolute;left:-1000px;top:0;width:1px;opacity:0";
+  platno.after(namisto);
+  window.addEventListener("focusin", (e) => {
+    if (e.target instanceof HTMLInputElement && platno.contains(e.target)) namisto.focus();
+  }, true);
+  for (const typ of ["keydown", "keyup"])
+    namisto.addEventListener(typ, (e) => {
+      const kopie = new KeyboardEvent(typ, {
+        key: e.key, code: e.code, location: e.location, repeat: e.repeat,
+        ctrlKey: e.ctrlKey, shiftKey: e.shiftKey, altKey: e.altKey, metaKey: e.metaKey,
+        isComposing: e.isComposing, bubbles: true, cancelable: true });
+      if (!platno.dispatchEvent(kopie)) e.preventDefault();
+    });
+  const program = (jmeno, text) => {
+    const m = modul();
+    if (m && m[jmeno]) m[jmeno](text);
+  };
+  // What the browser put into Qt's element: taken out again, so Qt never reads it.
+  const vyprazdni = (cil) => {
+    if (cil instanceof HTMLInputElement) cil.value = "";
+    else for (const uzel of [...cil.childNodes])
+      if (uzel.nodeType === Node.TEXT_NODE) uzel.remove();
+  };
+  let sklada = false;
+  let qtPsalo = false;  // a key that Qt typed during the composition (a dead key's letter)
+
+  window.addEventListener("beforeinput", (e) => {
+    if (!jeQt(e.target)) return;
+    e.stopPropagation();
+    if (sklada || e.isComposing || e.inputType.endsWith("Composition") ||
+        e.inputType === "insertCompositionText")
+      return;
+    if (e.inputType === "deleteContentBackward") {
+      e.preventDefault();
+      program("tervanaSmaz");
+      return;
+    }
+    if (!e.inputType.startsWith("insert")) return;
+    const text = e.data ?? e.dataTransfer?.getData("text/plain") ?? "";
+    e.preventDefault();
+    if (text) program("tervanaVloz", text.replace(/[\r\n]+/g, " "));
+  }, true);
+  window.addEventListener("input", (e) => {
+    if (!jeQt(e.target)) return;
+    e.stopPropagation();                 // Qt's own reading of its input keeps one letter
+    if (!sklada && !e.isComposing) vyprazdni(e.target);
+  }, true);
+  window.addEventListener("compositionstart", (e) => {
+    if (!jeQt(e.target)) return;
+    sklada = true;
+    qtPsalo = false;
+  }, true);
+  window.addEventListener("compositionupdate", (e) => {
+    if (!jeQt(e.target) || qtPsalo) return;
+    program("tervanaSkladej", e.data || "");
+  }, true);
+  window.addEventListener("compositionend", (e) => {
+    if (!jeQt(e.target)) return;
+    sklada = false;
+    if (qtPsalo) program("tervanaSkladej", "");
+    else program("tervanaVloz", e.data || "");
+    vyprazdni(e.target);
+  }, true);
+  // Last of a key's handlers: Qt's cancels the keys it used.
+  window.addEventListener("keydown", (e) => {
+    if (sklada && e.defaultPrevented) qtPsalo = true;
+  });
+}
