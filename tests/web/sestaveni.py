@@ -36,16 +36,14 @@ def box_otevren(prohlizec, snimek):
 
 
 def bod_ok(prohlizec, snimek):
-    """The window point of the box's OK button: on Qt 6.8 where Qt's mirror for a screen
-    reader puts the button (over the widget it stands for); on Qt 6.4 below the right end
-    of the title bar."""
+    """The window point of the box's OK button, its one button, at the lower right: on Qt 6.8
+    from the lower right of the box's canvas (the mirror for a screen reader puts its elements
+    off by the box's place), on Qt 6.4 below the right end of the title bar."""
     if QT >= (6, 8):
         return tuple(prohlizec.driver.execute_script(OKNA_QT + """
-            const tlacitko = [...okna.at(-1).querySelectorAll('.qt-window-a11y-container button')]
-                .find((t) => t.textContent.trim() === 'OK');
-            const r = tlacitko.getBoundingClientRect();
+            const r = okna.at(-1).querySelector('canvas').getBoundingClientRect();
             const p = document.getElementById('platno').getBoundingClientRect();
-            return [Math.round(r.left + r.width / 2 - p.left), Math.round(r.top + r.height / 2 - p.top)];"""))
+            return [Math.round(r.right - 51 - p.left), Math.round(r.bottom - 25 - p.top)];"""))
     radky = [y for y in range(snimek.height)
              if sum(1 for x in range(snimek.width) if snimek.getpixel((x, y)) == TITULEK_BOXU) > 100]
     sloupce = [x for x in range(snimek.width) if snimek.getpixel((x, radky[0])) == TITULEK_BOXU]
