@@ -24,6 +24,16 @@
 
 namespace {
 
+// Qt 6.8's WebAssembly platform mirrors each accessible interface as an HTML element of its
+// own, made once: it writes the name of a panel once and never again, leaves the element of
+// a deleted interface behind, and takes an option's visibility from its show and hide events
+// alone. The page (packaging/web/index.html) mends the rest.
+#ifdef Q_OS_WASM
+constexpr bool htmlZrcadlo = true;
+#else
+constexpr bool htmlZrcadlo = false;
+#endif
+
 // A label is read as the text it shows, without the blanks that place it on the screen.
 class PristupnyPopisek : public QAccessibleWidget
 {
@@ -146,7 +156,8 @@ void THlOkno::zapniPristupnost()
 void THlOkno::popisProCtecku()
 {
     const QString otazkaCtecky = LabelOtazka->text().trimmed();
-    if (PanelRadio1->accessibleName() != otazkaCtecky) {
+    // In the HTML mirror the question is heard from its label alone.
+    if (!htmlZrcadlo && PanelRadio1->accessibleName() != otazkaCtecky) {
         PanelRadio1->setAccessibleName(otazkaCtecky);
         PanelRadio4->setAccessibleName(otazkaCtecky);
     }
@@ -174,6 +185,16 @@ void THlOkno::ohlasObrazovku()
 {
     popisProCtecku();
     if (TVolba *const zastavka = zastavkaVoleb()) zastavka->setFocus(Qt::OtherFocusReason);
+    if (htmlZrcadlo) {
+        // The options a panel covers, or uncovers, on this screen. (The mirror does not say
+        // it is active: QAccessible::isActive() stays false there.)
+        for (TVolba *volba : volby()) {
+            QAccessibleEvent udalost(volba, jeVidet(volba) ? QAccessible::ObjectShow
+                                                           : QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&udalost);
+        }
+        return;
+    }
     QWidget *const fokus = QApplication::focusWidget();
     if (!fokus || !isAncestorOf(fokus) || !QAccessible::isActive()) return;
     QAccessible::deleteAccessibleInterface(

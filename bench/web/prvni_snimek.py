@@ -4,11 +4,13 @@
 """The web page's first frame in headless Chromium, from navigation start, against the bare
 window of bench/web/zaklad.cpp built with the same Qt and flags; the cache off, each served
 on loopback by a server of its own, started in turns. Reports the medians, their ratio, the renderer's
-memory with Tervana's window up, and the site's size. No assertion: figures only.
+memory with Tervana's window up, and the site's size, for each build given (the Debian 12 and
+the Debian 13 build measured in one run). No assertion: figures only.
 
-    bench/web/prvni_snimek.py BUILD_WEB [ROUNDS]     (BUILD_WEB: build/web)"""
+    bench/web/prvni_snimek.py BUILD_WEB... [ROUNDS]     (BUILD_WEB: build/web)"""
 
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -18,10 +20,13 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/web"))
 from prohlizec import Prohlizec, Server, cekej  # noqa: E402
 
-# The first WebGL draw of the page: Qt for WebAssembly draws each frame with it.
+# The page's first draw: Qt 6.4 for WebAssembly draws each frame with WebGL, Qt 6.8 a widget
+# window's into a 2D canvas of its own.
 PRVNI_KRESBA = """
-for (const Typ of [WebGLRenderingContext, WebGL2RenderingContext])
-  for (const jmeno of ["drawArrays", "drawElements"]) {
+for (const [Typ, jmena] of [[WebGLRenderingContext, ["drawArrays", "drawElements"]],
+                            [WebGL2RenderingContext, ["drawArrays", "drawElements"]],
+                            [CanvasRenderingContext2D, ["putImageData", "drawImage"]]])
+  for (const jmeno of jmena) {
     const puvodni = Typ.prototype[jmeno];
     Typ.prototype[jmeno] = function (...a) {
       if (window.prvniKresba === undefined) window.prvniKresba = performance.now();
@@ -70,36 +75,50 @@ def prvni_snimek(slozka, adresa):
 
 
 def main():
-    web = os.path.abspath(sys.argv[1])
-    kol = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    casy = {"site": [], "bench-site": []}
-    pameti = {"site": [], "bench-site": []}
-    servery = {sit: Server(os.path.join(web, sit)) for sit in casy}
+    """Each build's two pages in turn, round by round, so that the builds meet the same load."""
+    argumenty = sys.argv[1:]
+    kol = int(argumenty.pop()) if argumenty and argumenty[-1].isdigit() else 5
+    stavby = [os.path.abspath(web) for web in argumenty]
+    casy = {(web, sit): [] for web in stavby for sit in ("site", "bench-site")}
+    pameti = {klic: [] for klic in casy}
+    servery = {}
     try:
+        for web, sit in casy:
+            servery[web, sit] = Server(os.path.join(web, sit))
         with tempfile.TemporaryDirectory(prefix="tervana-bench-") as slozka:
             for kolo in range(kol):
-                for sit in casy:
-                    cas, pamet = prvni_snimek(os.path.join(slozka, f"{sit}-{kolo}"),
-                                              servery[sit].adresa)
-                    casy[sit].append(cas)
-                    pameti[sit].append(pamet)
+                for i, (web, sit) in enumerate(casy):
+                    cas, pamet = prvni_snimek(os.path.join(slozka, f"{i}-{kolo}"),
+                                              servery[web, sit].adresa)
+                    casy[web, sit].append(cas)
+                    pameti[web, sit].append(pamet)
     finally:
         for server in servery.values():
             server.ukonci()
-    t, z = statistics.median(casy["site"]), statistics.median(casy["bench-site"])
-    print(f"first frame from navigation start, median of {kol}: Tervana {t:.3f} s, "
-          f"bare window {z:.3f} s, ratio {t / z:.2f}")
-    print(f"renderer memory (PSS) at the first frame: Tervana {statistics.median(pameti['site']):.0f} MB, "
-          f"bare window {statistics.median(pameti['bench-site']):.0f} MB")
-    sit = os.path.join(web, "site")
-    for jmeno in sorted(os.listdir(sit)):
-        if jmeno.endswith((".gz", ".br")):
-            continue
-        cesta = os.path.join(sit, jmeno)
-        velikosti = [os.path.getsize(cesta + k) if os.path.exists(cesta + k) else 0
-                     for k in ("", ".gz", ".br")]
-        print(f"{jmeno}: {velikosti[0] / 1e6:.2f} MB raw, {velikosti[1] / 1e6:.2f} MB gzip, "
-              f"{velikosti[2] / 1e6:.2f} MB brotli")
+    for web in stavby:
+        print(f"== {web} (Qt {verze_qt(web)})")
+        t, z = (statistics.median(casy[web, sit]) for sit in ("site", "bench-site"))
+        print(f"first frame from navigation start, median of {kol}: Tervana {t:.3f} s, "
+              f"bare window {z:.3f} s, ratio {t / z:.2f}")
+        print(f"renderer memory (PSS) at the first frame: Tervana "
+              f"{statistics.median(pameti[web, 'site']):.0f} MB, "
+              f"bare window {statistics.median(pameti[web, 'bench-site']):.0f} MB")
+        sit = os.path.join(web, "site")
+        for jmeno in sorted(os.listdir(sit)):
+            if jmeno.endswith((".gz", ".br")):
+                continue
+            cesta = os.path.join(sit, jmeno)
+            velikosti = [os.path.getsize(cesta + k) if os.path.exists(cesta + k) else 0
+                         for k in ("", ".gz", ".br")]
+            print(f"{jmeno}: {velikosti[0] / 1e6:.2f} MB raw, {velikosti[1] / 1e6:.2f} MB gzip, "
+                  f"{velikosti[2] / 1e6:.2f} MB brotli")
+
+
+def verze_qt(web):
+    """The version of the build's Qt, as the cache folder of tools/web/qt names it."""
+    with open(os.path.join(web, "CMakeCache.txt")) as soubor:
+        cesta = next(r for r in soubor if r.startswith("Qt6_DIR:"))
+    return re.search(r"/qt-([0-9.]+)", cesta).group(1)
 
 
 if __name__ == "__main__":

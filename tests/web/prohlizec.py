@@ -178,23 +178,25 @@ def _box(kde):
     return (x, y, x + w, y + h)
 
 
-def shoda(a, b, kde=None, bez=()):
+def shoda(a, b, kde=None, bez=(), odchylka=0):
     """The share of the pixels of kde (if None, all that both pictures have) that are equal
-    in a and b, leaving out the rectangles of bez."""
+    in a and b (apart by no more than odchylka of 255), leaving out the rectangles of bez."""
     if kde is None:
         kde = (0, 0, min(a.width, b.width), min(a.height, b.height))
     rozdil = ImageChops.difference(a.crop(_box(kde)), b.crop(_box(kde))).convert("L")
     maska = Image.new("L", rozdil.size, 255)
     for x, y, w, h in bez:
         maska.paste(0, (x - kde[0], y - kde[1], x - kde[0] + w, y - kde[1] + h))
-    rozdil = ImageChops.multiply(rozdil.point(lambda v: 255 if v else 0), maska)
+    rozdil = ImageChops.multiply(rozdil.point(lambda v: 255 if v > odchylka else 0), maska)
     pocet = sum(1 for v in maska.getdata() if v)
     ruzne = sum(1 for v in rozdil.getdata() if v)
     return 1 - ruzne / pocet
 
 
-def vzor(slozka, jmeno, *kroky):
-    """The Linux build's window after the steps (tests/web/vzor.cpp), and its boxes."""
+def vzor(slozka, jmeno, *kroky, ctecka=None):
+    """The Linux build's window after the steps (tests/web/vzor.cpp), and its boxes; the
+    list ctecka, if given, gets what a reader hears of the window: (role, name, description,
+    state) each."""
     program = os.environ["TERVANA_WEB_VZOR"]
     cesta = os.path.join(slozka, jmeno + "-linux.png")
     vystup = subprocess.run([program, cesta, *kroky], capture_output=True, text=True,
@@ -204,6 +206,9 @@ def vzor(slozka, jmeno, *kroky):
     if vystup.returncode != 0:
         raise Chyba(f"{program} failed: {vystup.stderr}")
     boxy = [r[4:] for r in vystup.stdout.splitlines() if r.startswith("box ")]
+    if ctecka is not None:
+        ctecka += [tuple(r[7:].split("\t")) for r in vystup.stdout.splitlines()
+                   if r.startswith("reader ")]
     return Image.open(cesta).convert("RGB"), boxy
 
 

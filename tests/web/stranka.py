@@ -19,11 +19,13 @@ from selenium.webdriver.common.keys import Keys
 sys.dont_write_bytecode = True  # the tests write nothing into the source tree
 from prohlizec import (BOD, HROB, KURZOR_POLI, PLAMEN, TEXT, Chyba, Prohlizec,
                        cekej, shoda, spust, vzor)
+from sestaveni import ODCHYLKA_TEXTU, bod_ok, box_otevren
 if os.environ.get("TERVANA_WEB_PROHLIZEC") == "firefox":
     from firefox import Firefox as Prohlizec  # noqa: F811 (the same tests in Firefox)
 
 # The Linux build's window after the same steps (its glyphs drawn unhinted, as Qt for
-# WebAssembly draws them), and the browser's: every pixel equal. The text cursor blinks in
+# WebAssembly draws them), and the browser's: every pixel equal (Qt 6.8's text one level
+# of 255 apart: sestaveni.ODCHYLKA_TEXTU). The text cursor blinks in
 # the browser and is always drawn in the Linux build's picture: the browser's frames are
 # taken until one shows it.
 PRAH_OKNA = 1.0
@@ -88,7 +90,8 @@ class Beh:
         p = self.prohlizec
         try:
             cekej(f"the window after {' '.join(self.kroky)} as the Linux build's "
-                  f"({jmeno})", lambda: shoda(p.snimek(), linux, bez=bez) >= prah, limit=15)
+                  f"({jmeno})", lambda: shoda(p.snimek(), linux, bez=bez,
+                                              odchylka=ODCHYLKA_TEXTU) >= prah, limit=15)
         finally:
             p.snimek().save(f"{self.vystup}-{jmeno}.png")
         return boxy
@@ -123,7 +126,7 @@ def okno_hrobu(adresa, slozka, vystup):
         linux, _ = vzor(slozka, "hrob")
         web = b.prohlizec.snimek()
         web.save(f"{vystup}-hrob.png")
-        podil = shoda(web, linux, kde=HROB, bez=[TEXT])
+        podil = shoda(web, linux, kde=HROB, bez=[TEXT], odchylka=ODCHYLKA_TEXTU)
         if podil < 0.99:
             raise Chyba(f"the grave matches the Linux build's in {podil:.2%} of its pixels")
         print(f"grave: {podil:.2%} of the pixels equal; ground {pozadi}; window {okno}")
@@ -145,31 +148,19 @@ def cesky_nahrobek(adresa, slozka, vystup):
 # Enter or a click: ">>" then differs in the frame of the default button alone.
 TLACITKO_DALSI = (133, 294, 44, 25)
 
-# The browser's message boxes: Qt for WebAssembly draws their title bar in this colour.
-TITULEK_BOXU = (48, 140, 198)
-
-
-def je_box(snimek):
-    return sum(1 for p in snimek.getdata() if p == TITULEK_BOXU) > 1500
-
 
 def potvrd_box(b, jmeno, klikem=False):
     """Waits for the message box the last step opened, keeps its picture, closes it with
     Enter (or a click on OK) and waits until it is gone."""
     p = b.prohlizec
-    snimek = cekej(f"a message box ({jmeno})", lambda: (lambda s: je_box(s) and s)(p.snimek()),
-                   limit=15)
+    snimek = cekej(f"a message box ({jmeno})",
+                   lambda: (lambda s: box_otevren(p, s) and s)(p.snimek()), limit=15)
     snimek.save(f"{b.vystup}-{jmeno}-box.png")
     if klikem:
-        # OK: the box's one button, at its lower right, below the title bar.
-        radky = [y for y in range(snimek.height)
-                 if sum(1 for x in range(snimek.width) if snimek.getpixel((x, y)) == TITULEK_BOXU) > 100]
-        sloupce = [x for x in range(snimek.width) if snimek.getpixel((x, radky[0])) == TITULEK_BOXU]
-        p.klikni((sloupce[-1] - 53, radky[0] + 95))
+        p.klikni(bod_ok(p, snimek))
     else:
         p.pis(Keys.ENTER)
-    cekej(f"the message box closed ({jmeno})", lambda: not je_box(p.snimek()), limit=15)
-
+    cekej(f"the message box closed ({jmeno})", lambda: not box_otevren(p, p.snimek()), limit=15)
 
 
 def cela_cesta_mysi(adresa, slozka, vystup):

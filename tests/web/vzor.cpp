@@ -3,7 +3,9 @@
 // The Linux build's window after a user's steps, on the offscreen platform: what the web
 // page's tests compare the browser's canvas with. Each message box is answered with its
 // first button (OK), said on standard output as "box TITLE: TEXT" and its picture saved
-// beside OUT.png as OUT-boxN.png (N from 1).
+// beside OUT.png as OUT-boxN.png (N from 1). Then what a screen reader gets of the window
+// (its accessible interfaces that are shown), one line each:
+//   reader ROLE<TAB>NAME<TAB>DESCRIPTION<TAB>checked|unchecked|-
 //   QT_QPA_PLATFORM=offscreen web_vzor OUT.png STEP...
 // STEP: k:X,Y  a click at that point of the window
 //       t:TEXT typed into the widget with the focus
@@ -11,8 +13,36 @@
 
 #include "tests/pomocnik.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <cstdio>
+#include <utility>
+
+namespace {
+
+// The roles a reader speaks, by the names the browser's tests give them.
+constexpr std::pair<QAccessible::Role, const char *> druhyCtecky[] = {
+    {QAccessible::StaticText, "text"},  {QAccessible::RadioButton, "radio"},
+    {QAccessible::EditableText, "field"}, {QAccessible::Button, "button"},
+    {QAccessible::Graphic, "picture"}};
+
+void vypisCtecku(QAccessibleInterface *rozhrani)
+{
+    if (!rozhrani || rozhrani->state().invisible) return;
+    for (const auto &[role, nazev] : druhyCtecky) {
+        if (rozhrani->role() != role) continue;
+        const char *stav = role != QAccessible::RadioButton ? "-"
+                           : rozhrani->state().checked      ? "checked"
+                                                            : "unchecked";
+        std::printf("reader %s\t%s\t%s\t%s\n", nazev,
+                    qUtf8Printable(rozhrani->text(QAccessible::Name).simplified()),
+                    qUtf8Printable(rozhrani->text(QAccessible::Description).simplified()), stav);
+    }
+    for (int i = 0; i < rozhrani->childCount(); ++i)
+        vypisCtecku(rozhrani->child(i));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -69,5 +99,6 @@ int main(int argc, char *argv[])
     for (const QString &box : std::as_const(boxy))
         std::printf("box %s\n", qUtf8Printable(box));
     QApplication::processEvents();
+    vypisCtecku(QAccessible::queryAccessibleInterface(okno.get()));
     return okno->grab().save(vystup) ? 0 : 1;
 }

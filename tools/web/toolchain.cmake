@@ -2,15 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The toolchain of the web preset: the Qt for WebAssembly that tools/web/qt cached, with
 # Debian's emscripten it was built with.
-if(NOT TERVANA_QT_WEB)
-    execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/qt --path
-        OUTPUT_VARIABLE TERVANA_QT_WEB OUTPUT_STRIP_TRAILING_WHITESPACE
-        COMMAND_ERROR_IS_FATAL ANY)
-endif()
-if(NOT EXISTS ${TERVANA_QT_WEB}/.complete)
-    message(FATAL_ERROR "No Qt for WebAssembly in ${TERVANA_QT_WEB}: tools/web/qt builds it "
-                        "(tools/web/build does all)")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../qt-cross.cmake)
+tervana_qt_cross(TERVANA_QT_WEB ${CMAKE_CURRENT_LIST_DIR}/qt "WebAssembly")
 # Qt's CMake files ask the emscripten SDK folder of tools/web/emsdk for the version.
 set(ENV{EMSDK} ${TERVANA_QT_WEB}/emsdk)
 set(QT_CHAINLOAD_TOOLCHAIN_FILE /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)

@@ -2,19 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The toolchain of the windows preset: the Qt for Windows that tools/windows/qt cached (with
 # the mingw-w64 compiler it was built with), and Wine to run the tests.
-if(NOT TERVANA_QT_WINDOWS)
-    execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/qt --path
-        OUTPUT_VARIABLE TERVANA_QT_WINDOWS OUTPUT_STRIP_TRAILING_WHITESPACE
-        COMMAND_ERROR_IS_FATAL ANY)
-endif()
-if(NOT EXISTS ${TERVANA_QT_WINDOWS}/.complete)
-    message(FATAL_ERROR "No Qt for Windows in ${TERVANA_QT_WINDOWS}: tools/windows/qt builds it "
-                        "(tools/windows/build does all)")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../qt-cross.cmake)
+tervana_qt_cross(TERVANA_QT_WINDOWS ${CMAKE_CURRENT_LIST_DIR}/qt "Windows")
 include(${TERVANA_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake)
-# Debian's Qt 6.8 does not load its plugins' CMake targets by default; the installer names the
-# plugins it ships by those targets.
-set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF CACHE BOOL "Load the CMake targets of Qt's plugins")
 
 # The DLLs a test loads: Qt's and the mingw runtime's (the C++ library's and winpthreads').
 foreach(dll libstdc++-6.dll libwinpthread-1.dll)
