@@ -40,7 +40,7 @@ xdotool type --delay 20 Novák
 xdotool key Return
 xdotool type --delay 20 1970
 xdotool key Return
-xdotool mousemove --window "$OKNO" 119 150 click 1
+klikni_na rb_ano
 # The pointer leaves the window, so that no hover highlight is in the picture.
 xdotool mousemove 0 0
 cekej "painted second question" namalovano
