@@ -18,7 +18,8 @@
 #   bezi PID                      true while PID runs, and is still the process recorded
 #   pockej_na_proces PID WHAT     waits at most LIMIT seconds for a child to end: its status
 #                                 in KOD
-#   s_limitem WHAT COMMAND...     runs COMMAND in the foreground, at most LIMIT seconds
+#   s_limitem WHAT COMMAND...     runs COMMAND in the foreground, at most LIMIT_PRIKAZU
+#                                 seconds (LIMIT if not set)
 #   ukonci_proces PID             TERM, and KILL after 5 s: only a recorded process, while it
 #                                 is the one recorded
 #
@@ -62,7 +63,7 @@ cekej()
 
 stiskni()
 {
-    local co=$1 kontrola=() stisk
+    local co=$1 kontrola=()
     shift
     while (($#)) && [[ $1 != -- ]]; do
         kontrola+=("$1")
@@ -70,7 +71,7 @@ stiskni()
     done
     shift
     local stisky=1 posledni
-    "$@"
+    "$@" || true
     mikrosekundy
     posledni=$CAS
     local konec=$((CAS + LIMIT * 1000000))
@@ -80,7 +81,7 @@ stiskni()
         ((CAS < konec)) ||
             chyba "no $co within $LIMIT s, pressed $stisky times${VIDENO:+ (seen: $VIDENO)}"
         if ((CAS - posledni > OPAKUJ * 1000000)); then
-            "$@"
+            "$@" || true
             stisky=$((stisky + 1))
             mikrosekundy
             posledni=$CAS
@@ -156,8 +157,9 @@ s_limitem()
 {
     local co=$1 kod=0
     shift
-    timeout -k 5 "$LIMIT" "$@" || kod=$?
-    ((kod != 124 && kod != 137)) || chyba "$co did not end within $LIMIT s"
+    local limit=${LIMIT_PRIKAZU:-$LIMIT}
+    timeout -k 5 "$limit" "$@" || kod=$?
+    ((kod != 124 && kod != 137)) || chyba "$co did not end within $limit s"
     return "$kod"
 }
 

@@ -48,7 +48,7 @@ declare -A OBDELNIK=() BOD=()
 while read -r nazev x y w h bx by; do
     OBDELNIK[$nazev]="$x $y $w $h"
     BOD[$nazev]="$bx $by"
-done < <(python3 "$(dirname "${BASH_SOURCE[0]}")/../geometrie.py")
+done < <("$(dirname "${BASH_SOURCE[0]}")/../geometrie.py")
 [[ -n ${OBDELNIK[THlOkno]:-} ]] || chyba "no window in ui/okno.ui (tests/geometrie.py)"
 
 # The device pixels wholly inside widget $1 at scale factor ${2:-1}, as a crop geometry.
@@ -89,7 +89,7 @@ precti_sbernici()
 
 priprav_sezeni()
 {
-    SEZENI=$(mktemp -d "${TMPDIR:-/tmp}/tervana-x.XXXXXX")
+    SEZENI=${1:-$(mktemp -d "${TMPDIR:-/tmp}/tervana-x.XXXXXX")}
     trap ukonci_sezeni EXIT
     trap 'exit 129' HUP
     trap 'exit 130' INT
@@ -97,6 +97,7 @@ priprav_sezeni()
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS XAUTHORITY
     export LC_ALL=C.UTF-8
     export XDG_RUNTIME_DIR=$SEZENI/runtime
+    mkdir -p "$SEZENI"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
 }
 
@@ -113,7 +114,7 @@ spust_sbernici()
 
 zacni_sezeni()
 {
-    priprav_sezeni
+    priprav_sezeni "$@"
     # Xvfb writes the number of the display it found free once it takes connections.
     local fd
     exec {fd}>"$SEZENI/displej"
@@ -123,6 +124,83 @@ zacni_sezeni()
     exec {fd}>&-
     cekej "display from Xvfb" precti_displej
     spust_sbernici
+}
+
+# A session that several scripts share, one after another (the tests of a ctest fixture), in
+# folder $1: a keeper holds Xvfb and the bus, and ends them once $1/sezeni is gone or the
+# process that ran zacni_sdilene_sezeni's parent (ctest) has ended, or after two hours.
+#
+#   zacni_sdilene_sezeni DIR      starts the keeper, waits for its session
+#   pripoj_sezeni DIR             this script draws in that session: DISPLAY and the rest;
+#                                 its trap ends what it started itself, and its own files
+#   ukonci_sdilene_sezeni DIR     ends the keeper and with it the session
+drz_sezeni()
+{
+    local slozka=$1 vlastnik=$2 konec
+    ZACATKY[$vlastnik]=$3
+    zacni_sezeni "$slozka/x"
+    precti_stat $$
+    printf 'export DISPLAY=%q DBUS_SESSION_BUS_ADDRESS=%q XDG_RUNTIME_DIR=%q\nSTRAZCE="%s %s"\n' \
+        "$DISPLAY" "$DBUS_SESSION_BUS_ADDRESS" "$XDG_RUNTIME_DIR" $$ "${STAT[19]}" >"$slozka/sezeni.novy"
+    mv "$slozka/sezeni.novy" "$slozka/sezeni"
+    mikrosekundy
+    konec=$((CAS + 7200000000))
+    while [[ -e $slozka/sezeni ]] && bezi "$vlastnik" && ((CAS < konec)); do
+        sleep 0.2
+        mikrosekundy
+    done
+}
+
+zacni_sdilene_sezeni()
+{
+    local slozka=$1
+    ukonci_sdilene_sezeni "$slozka"
+    mkdir -p "$slozka"
+    precti_stat "$PPID" || chyba "no parent process"
+    setsid bash -c 'source "$1"; drz_sezeni "$2" "$3" "$4"' strazce "${BASH_SOURCE[0]}" \
+        "$slozka" "$PPID" "${STAT[19]}" >"$slozka/strazce.log" 2>&1 </dev/null &
+    local strazce=$!
+    zapamatuj "$strazce"
+    sezeni_pripraveno()
+    {
+        bezi "$strazce" || chyba "the keeper of the shared session ended: $(cat "$slozka/strazce.log")"
+        [[ -e $slozka/sezeni ]]
+    }
+    cekej "the shared X session" sezeni_pripraveno
+}
+
+pripoj_sezeni()
+{
+    local slozka=$1 pid start
+    [[ -e $slozka/sezeni ]] || chyba "no shared X session in $slozka (its fixture's setup did not run)"
+    # shellcheck source=/dev/null
+    source "$slozka/sezeni"
+    read -r pid start <<<"$STRAZCE"
+    ZACATKY[$pid]=$start
+    bezi "$pid" || chyba "the keeper of the shared X session has ended"
+    local runtime=$XDG_RUNTIME_DIR displej=$DISPLAY sbernice=$DBUS_SESSION_BUS_ADDRESS
+    priprav_sezeni "$(mktemp -d "$slozka/test.XXXXXX")"
+    export XDG_RUNTIME_DIR=$runtime DISPLAY=$displej DBUS_SESSION_BUS_ADDRESS=$sbernice
+}
+
+ukonci_sdilene_sezeni()
+{
+    local slozka=$1 pid start
+    [[ -e $slozka/sezeni ]] || return 0
+    STRAZCE=
+    # shellcheck source=/dev/null
+    source "$slozka/sezeni"
+    read -r pid start <<<"$STRAZCE"
+    rm -f "$slozka/sezeni"
+    ZACATKY[$pid]=$start
+    local konec
+    mikrosekundy
+    konec=$((CAS + LIMIT * 1000000))
+    while bezi "$pid" && ((CAS < konec)); do
+        sleep 0.1
+        mikrosekundy
+    done
+    ukonci_proces "$pid"
 }
 
 # Weston takes a free X display for XWayland and holds its lock file, which carries
