@@ -11,7 +11,8 @@
 #   stiskni WHAT CHECK... -- PRESS...
 #                                 PRESS (a key or click), then CHECK until it succeeds; a press
 #                                 that a busy X server or Wine lost is pressed again after
-#                                 OPAKUJ seconds with nothing done; at most LIMIT seconds
+#                                 OPAKUJ seconds with nothing done (CHECK's status 2: something
+#                                 is under way, no press again); at most LIMIT seconds
 #   spust_proces COMMAND...       starts COMMAND in the background, in a session of its own,
 #                                 with a parent-death signal; its pid in PID, recorded
 #   zapamatuj PID [PPID]          records the process now under PID
@@ -74,12 +75,16 @@ stiskni()
     "$@" || true
     mikrosekundy
     posledni=$CAS
-    local konec=$((CAS + LIMIT * 1000000))
+    local konec=$((CAS + LIMIT * 1000000)) kod
     VIDENO=
-    until "${kontrola[@]}"; do
+    while :; do
+        kod=0
+        "${kontrola[@]}" || kod=$?
+        ((kod != 0)) || break
         mikrosekundy
         ((CAS < konec)) ||
             chyba "no $co within $LIMIT s, pressed $stisky times${VIDENO:+ (seen: $VIDENO)}"
+        ((kod != 2)) || posledni=$CAS
         if ((CAS - posledni > OPAKUJ * 1000000)); then
             "$@" || true
             stisky=$((stisky + 1))

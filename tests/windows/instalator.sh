@@ -401,7 +401,14 @@ nova_stranka()
         return 0
     fi
     POSLEDNI_STRANKA=$ted
+    [[ $ted == "$PRED_STRANKA" ]] || return 2   # being drawn
     return 1
+}
+# The dialog no longer shows the page STRANKA.
+jina_stranka()
+{
+    okna_nsis "$TITUL" || return 1
+    [[ $(obsah) != "$STRANKA" ]]
 }
 dalsi_stranka()
 {
@@ -424,7 +431,7 @@ box_je()
     ted=$(import -window "$BOX" png:- 2>/dev/null | md5sum)
     [[ $ted == "$BOX_OBSAH" ]] && return 0
     BOX_OBSAH=$ted
-    return 1
+    return 2   # being drawn
 }
 box_neni()
 {
@@ -715,7 +722,8 @@ krok_stranky()
     # program), and there is one entry and one shortcut.
     PRED=$(otisk)
     k_volbe_slozky windows_instalace_znovu.png
-    stiskni "the installer's finish page after Instalovat" konec_instalace -- enter "$OKNO_NSIS"
+    stiskni "the installer's next page after Instalovat" jina_stranka -- enter "$OKNO_NSIS"
+    cekej "the installer's finish page" konec_instalace
     dalsi_stranka
     over_titulky "$TITUL"
     import -window "$OKNO_NSIS" "$VYSTUP/windows_instalace_hotovo.png" 2>/dev/null || true
