@@ -471,6 +471,23 @@ konec_nsis()
 }
 
 
+# A silent install into a new folder with Czech letters, whose parent is new too.
+nainstaluj()
+{
+    spust_windows instalace "$(printf 'Z:%s /S /D=%s' "${INSTALATOR//\//\\}" "$WIN_SLOZKA")" ||
+        chyba "the silent install ended with $?"
+    cekej_na_wine "the silent install"
+    over_instalaci 1.0.0
+}
+
+# What a step works on is the fixture's installation; a step run again, or alone after the
+# uninstall, makes it again first.
+nainstalovano()
+{
+    [[ -e $SLOZKA/odinstalovat.exe ]] || nainstaluj
+}
+
+
 # --- The steps.
 
 krok_instalace()
@@ -482,11 +499,7 @@ krok_instalace()
     pripoj_sezeni "$SPOLECNE"
     trap konec_wine EXIT
     mkdir -p "$HOME" "$PRIKAZY"
-    # A silent install into a new folder with Czech letters, whose parent is new too.
-    spust_windows instalace "$(printf 'Z:%s /S /D=%s' "${INSTALATOR//\//\\}" "$WIN_SLOZKA")" ||
-        chyba "the silent install ended with $?"
-    cekej_na_wine "the silent install"
-    over_instalaci 1.0.0
+    nainstaluj
 }
 
 krok_zdroje()
@@ -551,13 +564,13 @@ krok_program()
         xdotool type --delay 20 Maxmilianolomouc
         xdotool key Tab
         xdotool type --delay 20 Svatopluksvatopl
-        xdotool key Return
-        cekej "the long names on the headstone at $f" zmenilo_se "$napis" "$pred"
+        stiskni "the long names on the headstone at $f after Return" zmenilo_se "$napis" "$pred" -- \
+            xdotool key Return
         import -window "$OKNO" "$VYSTUP/windows_jmena_$f.png" || chyba "cannot capture the window"
         pred=$(pixely "$volby" | md5sum)
         xdotool type --delay 20 1980
-        xdotool key Return
-        cekej "the first option screen at $f" zmenilo_se "$volby" "$pred"
+        stiskni "the first option screen at $f after Return" zmenilo_se "$volby" "$pred" -- \
+            xdotool key Return
         import -window "$OKNO" "$VYSTUP/windows_volby_$f.png" || chyba "cannot capture the window"
         zavri_program "the installed program at $f"
     done
@@ -573,7 +586,6 @@ krok_program()
     xdotool type --delay 20 Jan
     xdotool key Tab
     xdotool type --delay 20 Novak
-    xdotool key Return
     napsano()
     {
         bezi "$PROGRAM_PID" || chyba "the program ended"
@@ -582,7 +594,7 @@ krok_program()
         VIDENO="$jine pixels of the name lines changed"
         ((jine > 40))
     }
-    cekej "the names on the headstone" napsano
+    stiskni "the names on the headstone after Return" napsano -- xdotool key Return
     import -window "$OKNO" "$VYSTUP/windows_nahrobek.png" || chyba "cannot capture the window"
     zavri_program "the installed program"
 }
@@ -626,9 +638,11 @@ krok_tmavy_rezim()
     ((16#${BARVA:0:2} >= 0xC0 && 16#${BARVA:2:2} >= 0xC0 && 16#${BARVA:4:2} >= 0xC0)) ||
         chyba "in the dark mode the window's ground is #$BARVA, not light"
     klikni_na Edit_krestni
-    xdotool key Return   # on to the birth year, and ">>" with none typed:
-    xdotool key Return   # "Nesprávně zadaný rok narození."
-    cekej "the error box" najdi_box
+    otisk_mista "$OTAZKA"
+    PREDCHOZI_OTISK=$OTISK
+    stiskni "the birth-year screen after Return" nova_otazka -- xdotool key Return
+    # ">>" with no year typed: "Nesprávně zadaný rok narození."
+    stiskni "the error box after Return with no year" najdi_box -- xdotool key Return
     cekej "a dark error box (Qt did not take the dark mode: nothing was tested)" box_tmavy
     import -window root "$VYSTUP/windows_tmave_box.png" 2>/dev/null || true
     # Its OK by Return, into whatever X window Wine has given the box by now (Wine 10 may
@@ -765,7 +779,6 @@ krok_odinstalace()
 {
     # The uninstall, as Add/Remove Programs runs it: nothing left, the parent folder the
     # installer made included.
-    [[ -e $SLOZKA/odinstalovat.exe ]] || chyba "no installation to uninstall in $WIN_SLOZKA"
     wine "$SLOZKA/odinstalovat.exe" /S || chyba "the silent uninstall ended with $?"
     cekej_na_wine "the silent uninstall"
     [[ ! -e $NADRAZENA ]] ||
@@ -790,6 +803,7 @@ zdroje | program | tmavy_rezim | za_behu | stranky | aktualizace | odinstalace)
     PRIKAZY=$SEZENI/prikazy
     mkdir -p "$PRIKAZY"
     [[ -d $WINEPREFIX ]] || chyba "no Wine prefix in $SPOLECNE (the fixture's setup did not run)"
+    nainstalovano
     "krok_$KROK"
     ;;
 konec)
