@@ -23,7 +23,7 @@ predchozi=
 namalovano()
 {
     local r snimek
-    read -r r _ < <("$zavri_okno" pixel "$OKNO" 119 150) || return 1
+    read -r r _ < <("$zavri_okno" pixel "$OKNO" ${BOD[rb_ano]}) || return 1
     ((r < 128)) || return 1
     snimek=$(import -window "$OKNO" ppm:- | md5sum)
     [[ $snimek == "$predchozi" ]] && return 0
