@@ -117,9 +117,9 @@ def okno_hrobu(adresa, slozka, vystup):
         strana = Image.open(io.BytesIO(d.get_screenshot_as_png())).convert("RGB")
         for bod in ((2, 2), (int(okno[0]) // 2, int(okno[1] + okno[3] / 2)),
                     (strana.width - 3, strana.height - 3)):
-            r, g, b = strana.getpixel(bod)
-            if (299 * r + 587 * g + 114 * b) / 1000 >= 100:
-                raise Chyba(f"the page's ground at {bod} is rgb({r}, {g}, {b}), not dark")
+            barva = strana.getpixel(bod)
+            if sum(k * v for k, v in zip((299, 587, 114), barva)) / 1000 >= 100:
+                raise Chyba(f"the page's ground at {bod} is rgb{barva}, not dark")
         pozadi = strana.getpixel((2, 2))
         linux, _ = vzor(slozka, "hrob")
         web = b.prohlizec.snimek()
