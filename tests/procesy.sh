@@ -86,6 +86,7 @@ stiskni()
             chyba "no $co within $LIMIT s, pressed $stisky times${VIDENO:+ (seen: $VIDENO)}"
         ((kod != 2)) || posledni=$CAS
         if ((CAS - posledni > OPAKUJ * 1000000)); then
+            echo "no $co within $OPAKUJ s of the press: pressed again" >&2
             "$@" || true
             stisky=$((stisky + 1))
             mikrosekundy

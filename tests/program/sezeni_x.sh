@@ -187,10 +187,9 @@ ukonci_sdilene_sezeni()
 {
     local slozka=$1 pid start
     [[ -e $slozka/sezeni ]] || return 0
-    STRAZCE=
-    # shellcheck source=/dev/null
-    source "$slozka/sezeni"
-    read -r pid start <<<"$STRAZCE"
+    # The keeper's pid alone: what this script starts from now on must not carry the
+    # session's variables, or the keeper's last sweep would take it for the session's.
+    read -r pid start < <(sed -n 's/^STRAZCE="\(.*\)"$/\1/p' "$slozka/sezeni")
     rm -f "$slozka/sezeni"
     ZACATKY[$pid]=$start
     local konec
