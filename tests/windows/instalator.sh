@@ -381,10 +381,13 @@ obsah()
 # follows the pointer. A window gone meanwhile gets nothing.
 enter()
 {
-    local X Y WIDTH HEIGHT geometrie
+    local X Y WIDTH HEIGHT geometrie x y
     geometrie=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 0
     eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$geometrie")"
-    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 8)) key "${2:-Return}"
+    x=$((X + WIDTH / 2)) y=$((Y + 8))
+    # xdotool's --sync waits for a move, and for a pointer already there until its timeout.
+    [[ $(xdotool getmouselocation 2>/dev/null) == "x:$x y:$y "* ]] || xdotool mousemove --sync "$x" "$y"
+    xdotool key "${2:-Return}"
 }
 # The next page of the dialog: a picture other than PRED_STRANKA, the same twice in a row,
 # into STRANKA.
