@@ -767,7 +767,8 @@ krok_aktualizace()
     local vyssi=1.0.1
     grep -v '^licence/mingw-w64.txt|' "$SEZNAM" >"$PRIKAZY/seznam.txt"
     echo "licence/Tervana-$vyssi.txt|$SEZNAM" >>"$PRIKAZY/seznam.txt"
-    s_limitem "the making of the installer of $vyssi" cmake -DPARAMETRY="$PARAMETRY" \
+    # makensis compresses the whole installation: minutes on a loaded machine.
+    LIMIT_PRIKAZU=$((8 * LIMIT)) s_limitem "the making of the installer of $vyssi" cmake -DPARAMETRY="$PARAMETRY" \
         -DSEZNAM="$PRIKAZY/seznam.txt" -DSTAGE="$PRIKAZY/Tervana" -DNSH="$PRIKAZY/nsh" \
         -DVERSION=$vyssi -DOUTFILE="$PRIKAZY/tervana-$vyssi-setup.exe" \
         -P "$NASAD" >/dev/null || chyba "cannot make the installer of $vyssi"

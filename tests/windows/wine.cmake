@@ -21,7 +21,7 @@ set_tests_properties(${pod_wine} PROPERTIES FIXTURES_REQUIRED wine)
 set(TERVANA_LINUX_BUILD ${PROJECT_SOURCE_DIR}/build/default CACHE PATH
     "A Linux build of Tervana (tervana and tests/zavri_okno) to compare the installed program with")
 set(instalator_kroky instalace:300 zdroje:120 program:420 tmavy_rezim:180 za_behu:360
-    stranky:300 aktualizace:300 odinstalace:180 konec:120)
+    stranky:300 aktualizace:720 odinstalace:180 konec:120)
 set(predchozi)
 foreach(krok IN LISTS instalator_kroky)
     string(REPLACE ":" ";" krok ${krok})
