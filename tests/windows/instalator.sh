@@ -292,11 +292,22 @@ over_okno()
         chyba "$1: the $w x $h window at ${info[position]:-?}, not centred on the ${sirka}x$vyska screen"
 }
 
-# Whether the window shows anything at GEOMETRY yet.
+# Whether the window shows GEOMETRY drawn: the same pixels in two captures in a row, and
+# more than one colour in them (a window mapped but not yet painted is one colour).
+KRESBA_PRED=
 nakresleno()
 {
     bezi "$PROGRAM_PID" || chyba "the program ended"
-    [[ -n $(pixely "$1" | head -1) ]]
+    local ted barev
+    ted=$(pixely "$1")
+    barev=$(cut -d' ' -f3 <<<"$ted" | sort -u | grep -c .) || true
+    VIDENO="$barev colours"
+    if [[ -n $ted && $ted == "$KRESBA_PRED" ]] && ((barev > 1 || $(wc -l <<<"$ted") == 1)); then
+        KRESBA_PRED=
+        return 0
+    fi
+    KRESBA_PRED=$ted
+    return 1
 }
 
 # The grave of the Linux build and of the installed program at scale factor $1 (Qt's
