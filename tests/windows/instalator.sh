@@ -388,9 +388,8 @@ obsah()
     import -window "$OKNO_NSIS" png:- 2>/dev/null | md5sum
 }
 # Return (or the key $2), as a user presses it, into the window $1: through XTEST with the
-# pointer over it, after a click on its top edge, clear of its controls: Wine gives the
-# keyboard to the window a click activates, and a box shown under load is not always active.
-# A window gone meanwhile gets nothing.
+# pointer over it, which then has the keyboard whether Wine gives it the focus or the focus
+# follows the pointer. A window gone meanwhile gets nothing.
 enter()
 {
     local X Y WIDTH HEIGHT geometrie x y
@@ -399,7 +398,7 @@ enter()
     x=$((X + WIDTH / 2)) y=$((Y + 8))
     # xdotool's --sync waits for a move, and for a pointer already there until its timeout.
     [[ $(xdotool getmouselocation 2>/dev/null) == "x:$x y:$y "* ]] || xdotool mousemove --sync "$x" "$y"
-    xdotool click 1 key "${2:-Return}"
+    xdotool key "${2:-Return}"
 }
 # The next page of the dialog: a picture other than PRED_STRANKA, the same twice in a row,
 # into STRANKA.
