@@ -937,6 +937,7 @@ void TestOkno::editFieldsTakeAtMostTheirLength()
     QVERIFY(okno);
     if (pole == u"Edit_vek"_s) QVERIFY(dojdiNa(*okno, 1));
     auto *edit = okno->findChild<TPole *>(pole);
+    QVERIFY2(edit, qPrintable(u"no field "_s + pole));
     edit->setFocus();
     napis(edit, u"Žluťoučký kůň úpěl ďábelské ódy"_s);
     QCOMPARE(edit->text(), u"Žluťoučký kůň úpěl ďábelské ódy"_s.left(nejvic));

@@ -210,12 +210,13 @@ void TestZaver::eachTickRepaintsTheFlameAloneOverTheGrave()
             return false;
         }
     } malovani;
-    QVERIFY(klikni(okno->rb_ano));
-    dalsi(*okno);
-    QTest::qWait(50); // the closing screen painted whole
     for (QWidget *w : okno->findChildren<QWidget *>())
         w->installEventFilter(&malovani);
     okno->installEventFilter(&malovani);
+    QVERIFY(klikni(okno->rb_ano));
+    dalsi(*okno);
+    // The closing screen painted whole: its wreath with the rest of the window, in one go.
+    QTRY_VERIFY(malovani.widgety.contains(u"Venec"_s));
 
     for (int tik = 0; tik < 4; ++tik) {
         malovani.widgety.clear();
@@ -299,7 +300,8 @@ void TestZaver::konecClosesTheWindow()
     const auto okno = otevriOkno();
     QVERIFY(okno);
     QVERIFY(dojdiNa(*okno, 21));
-    QTest::qWait(250); // the flame is running
+    const QString prvni = okno->Plamen->obrazek();
+    QTRY_VERIFY(okno->Plamen->obrazek() != prvni); // the flame is running
     QVERIFY(klikni(okno->tl_konec));
     QVERIFY(!okno->isVisible());
 }

@@ -23,7 +23,7 @@ predchozi=
 namalovano()
 {
     local r snimek
-    read -r r _ < <("$zavri_okno" pixel "$OKNO" 119 150) || return 1
+    read -r r _ < <("$zavri_okno" pixel "$OKNO" ${BOD[rb_ano]}) || return 1
     ((r < 128)) || return 1
     snimek=$(import -window "$OKNO" ppm:- | md5sum)
     [[ $snimek == "$predchozi" ]] && return 0
@@ -40,7 +40,7 @@ xdotool type --delay 20 Novák
 xdotool key Return
 xdotool type --delay 20 1970
 xdotool key Return
-xdotool mousemove --window "$OKNO" 119 150 click 1
+klikni_na rb_ano
 # The pointer leaves the window, so that no hover highlight is in the picture.
 xdotool mousemove 0 0
 cekej "painted second question" namalovano

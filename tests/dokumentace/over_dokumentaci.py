@@ -2,7 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Tervana contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every file path that README.md and docs/*.md name exists in the tree, every page of docs/
-is one link away from the README, and docs/benchmarks.md gives the goals of bench/run's
+is one link away from the README, every preset they name (`--preset NAME`, "preset `NAME`")
+is in CMakePresets.json, the number of cores below which they say ./test waits for the web
+stage's Qt ("fewer than N cores") is ./test's, no line of prose runs past 100 characters
+(tables, code blocks and comments aside), and docs/benchmarks.md gives the goals of bench/run's
 table (bench/run --goals) as they are there.
 
    over_dokumentaci.py ROOT
@@ -15,6 +18,7 @@ must match at least one file. Left out: what the build makes (build/...), absolu
 and those of the home folder (the installed files, ~/.local), and web addresses."""
 
 import glob
+import json
 import os
 import re
 import subprocess
@@ -24,6 +28,9 @@ KOD_BLOK = re.compile(r"^(```|~~~).*?^\1", re.S | re.M)
 KOD = re.compile(r"(`+)(.+?)\1", re.S)
 ODKAZ = re.compile(r"\]\(([^)\s]+)(?:\s+\"[^\"]*\")?\)")
 CESTA = re.compile(r"^[A-Za-z0-9_.*?/-]+$")
+PRESET = re.compile(r"--preset[ =]([A-Za-z0-9_-]+)|preset `([A-Za-z0-9_-]+)`")
+MALO_JADER = re.compile(r"fewer\s+than\s+(\d+)\s+cores")
+RADEK = 100
 
 
 def slova_kodu(text):
@@ -55,6 +62,34 @@ def existuje(koren, cesta):
     return os.path.exists(plna)
 
 
+def presety(koren):
+    with open(os.path.join(koren, "CMakePresets.json"), encoding="utf-8") as f:
+        data = json.load(f)
+    return {p["name"] for druh in ("configurePresets", "buildPresets", "testPresets")
+            for p in data.get(druh, [])}
+
+
+def jader_testu(koren):
+    """The number of cores below which ./test leaves the web stage waiting for its Qt."""
+    with open(os.path.join(koren, "test"), encoding="utf-8") as f:
+        m = re.search(r'"\$\(nproc\)" -lt (\d+)', f.read())
+    return m and m.group(1)
+
+
+def dlouhe_radky(text):
+    """The numbers of the lines of prose longer than RADEK: not in a code block, a table or an
+    HTML comment."""
+    v_kodu = False
+    for cislo, radek in enumerate(text.splitlines(), start=1):
+        if radek.lstrip().startswith(("```", "~~~")):
+            v_kodu = not v_kodu
+            continue
+        if v_kodu or radek.lstrip().startswith(("|", "<!--")) or radek.startswith("    "):
+            continue
+        if len(radek) > RADEK:
+            yield cislo
+
+
 def main():
     if len(sys.argv) != 2:
         print(f"usage: {sys.argv[0]} ROOT", file=sys.stderr)
@@ -64,9 +99,23 @@ def main():
         os.path.relpath(s, koren) for s in glob.glob(os.path.join(koren, "docs", "*.md")))
     chyby = []
     odkazy_readme = set()
+    znama = presety(koren)
+    jader = jader_testu(koren)
+    if not jader:
+        chyby.append("test: no rule of cores (\"$(nproc)\" -lt N) for the web stage")
     for stranka in stranky:
         with open(os.path.join(koren, stranka), encoding="utf-8") as f:
             text = f.read()
+        for m in PRESET.finditer(text):
+            nazev = m.group(1) or m.group(2)
+            if nazev not in znama:
+                chyby.append(f"{stranka}: the preset {nazev} is not in CMakePresets.json")
+        for m in MALO_JADER.finditer(text):
+            if jader and m.group(1) != jader:
+                chyby.append(f"{stranka}: \"{' '.join(m.group(0).split())}\", where ./test's "
+                             f"rule is fewer than {jader}")
+        for cislo in dlouhe_radky(text):
+            chyby.append(f"{stranka}:{cislo}: longer than {RADEK} characters")
         for slovo in sorted(set(slova_kodu(text))):
             if je_cesta(slovo) and not existuje(koren, slovo.removeprefix("./")):
                 chyby.append(f"{stranka}: `{slovo}` is not in the tree")

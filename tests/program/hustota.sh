@@ -27,36 +27,32 @@ echo "Xft.dpi: 144" | xrdb -merge
 [[ $(xrdb -query) == *"Xft.dpi:"*144* ]] || chyba "the X server does not hold Xft.dpi: 144"
 export QT_ENABLE_HIGHDPI_SCALING=0
 spust_program "$PROGRAM"
-timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
-xdotool mousemove 0 0 # no pointer over the window
-cekej "the name screen drawn" nakresleno
-otisk_mista "$OTAZKA"
-PREDCHOZI_OTISK=$OTISK
-xdotool key Return
-cekej "the birth-year screen after Enter" nova_otazka
-PREDCHOZI_OTISK=$OTISK
-xdotool type --delay 20 1970
-xdotool key Return
-cekej "the sex question after the birth year and Enter" nova_otazka
-cekej "the window drawn whole on the sex question" nakresleno
+k_otazce_pohlavi
 cp "$SEZENI/kresba.png" "$SNIMEK" || chyba "cannot keep the window's picture"
-[[ $(identify -format '%wx%h' "$SNIMEK") == 496x358 ]] || chyba "the window is $(identify -format '%wx%h' "$SNIMEK")"
+read -r _ _ w h <<<"${OBDELNIK[THlOkno]}"
+[[ $(identify -format '%wx%h' "$SNIMEK") == "${w}x$h" ]] || chyba "the window is $(identify -format '%wx%h' "$SNIMEK")"
 
-# Rows 142 to 174 of the circles' columns (x 112 to 124): "Muž" from 142, "Žena" from 158.
-plocha=$(convert "$SNIMEK" -crop 1x1+4+340 +repage -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p')
+# The rows of the circles' columns (the options' left 13 pixels), from the top of "Muž" to
+# the bottom of "Žena".
+read -r x y _ _ <<<"${OBDELNIK[rb_ano]}"
+read -r _ y2 _ h2 <<<"${OBDELNIK[rb_ne]}"
+KRUH=13
+druha=$((y2 - y)) posledni=$((y2 + h2 - 1 - y))
+read -r bx by <<<"${BOD[puda]}"
+plocha=$(convert "$SNIMEK" -crop "1x1+$bx+$by" +repage -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p')
 prazdne=()
-while read -r y pocet; do
-    prazdne[y]=$pocet
-done < <(convert "$SNIMEK" -crop 13x33+112+142 +repage -depth 8 txt:- |
+while read -r r pocet; do
+    prazdne[r]=$pocet
+done < <(convert "$SNIMEK" -crop "${KRUH}x$((posledni + 1))+$x+$y" +repage -depth 8 txt:- |
     sed -n 's/^[0-9]*,\([0-9]*\):.*#\([0-9A-F]\{6\}\).*/\1 \2/p' |
     awk -v p="$plocha" '{ n[$1] += ($2 == p) } END { for (y in n) print y, n[y] }')
-# Row 0 and row 16 are the first option's edges, 16 and 32 the second's.
-for y in 0 32; do
-    ((prazdne[y] == 13)) || chyba "an option's circle is cut at its option's edge (row $((142 + y)))"
+# The first row of "Muž" and the last of "Žena" are the options' outer edges.
+for r in 0 "$posledni"; do
+    ((prazdne[r] == KRUH)) || chyba "an option's circle is cut at its option's edge (row $((y + r)))"
 done
 mezera=
-for y in 14 15 16 17 18; do
-    ((prazdne[y] == 13)) && mezera=$y
+for ((r = druha - 2; r <= druha + 2; r++)); do
+    ((prazdne[r] == KRUH)) && mezera=$r
 done
 [[ -n $mezera ]] || chyba "the circles of \"Muž\" and \"Žena\" touch"
 

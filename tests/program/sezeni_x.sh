@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Tervana contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
-# Sourced by tests/program/spust_v_x.sh and tools/screenshot.sh: a private X session for the
-# program and a trap that ends everything it started, by pid, and removes its files.
+# Sourced by the tests of the whole program, tools/screenshot.sh and tools/windows/start: a
+# private X session for the program and a trap that ends everything it started, by pid, and
+# removes its files. Its processes are tests/procesy.sh's (cekej, bezi, ...).
 #
 #   zacni_sezeni                  Xvfb on a free display, a session bus of its own and a
 #                                 private XDG_RUNTIME_DIR; exports DISPLAY and the rest
@@ -19,18 +20,17 @@
 #                                 PREDCHOZI_OTISK holds, drawn whole: its checksum in OTISK
 #   nakresleno [WINDOW]           (for cekej) WINDOW, the program's by default, drawn whole:
 #                                 the capture in $SEZENI/kresba.png
-#   cekej WHAT COMMAND...         polls COMMAND until it succeeds, at most LIMIT seconds;
-#                                 COMMAND may leave what it last saw in VIDENO
+#   orez NAME [SCALE]             the crop geometry of widget NAME of the form (OBDELNIK)
+#   klikni_na NAME [SCALE]        a click where a user clicks it (BOD)
+#   k_otazce_pohlavi              from the name screen to the sex question by keys
 #
-# Every child is started from this shell with a parent-death signal, so that even a killed
-# script takes Xvfb, the bus and the program with it; the trap covers every ordinary end, and
-# ends Weston's own children (XWayland, its shell's clients) too. A pid is free again once its
-# process has ended and been reaped (bash reaps its own children as they end, too), and a busy
-# machine soon hands it to another process: every process the session records is recorded
-# with its start time, and is taken for running, and ended, only while its pid still shows
-# that start time.
+# Every process is started in a session of its own with a parent-death signal, so that even a
+# killed script takes Xvfb, the bus and the program with it, and a listing of the session's
+# processes tells them from the script's own; the trap covers every ordinary end, and ends
+# Weston's own children (XWayland, its shell's clients) too.
 
-LIMIT=${TERVANA_X_LIMIT:-20}
+# shellcheck source=tests/procesy.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../procesy.sh"
 SEZENI=
 XVFB_PID=
 WESTON_PID=
@@ -38,69 +38,35 @@ DBUS_PID=
 PROGRAM_PID=
 POMOCNICI=()
 POMOCNIK=
-declare -A ZACATKY=() # pid -> start time of the process recorded under it
 OKNO=
-KOD=
-VIDENO=
 # Where the trap saves the window when a run fails (empty: nowhere).
 SNIMEK_CHYBY=${SNIMEK_CHYBY:-}
 
-chyba()
+# The window's widgets as its form places them (tests/geometrie.py): OBDELNIK[NAME] is
+# "left top width height", BOD[NAME] "x y", the point a user clicks.
+declare -A OBDELNIK=() BOD=()
+while read -r nazev x y w h bx by; do
+    OBDELNIK[$nazev]="$x $y $w $h"
+    BOD[$nazev]="$bx $by"
+done < <("$(dirname "${BASH_SOURCE[0]}")/../geometrie.py")
+[[ -n ${OBDELNIK[THlOkno]:-} ]] || chyba "no window in ui/okno.ui (tests/geometrie.py)"
+
+# The device pixels wholly inside widget $1 at scale factor ${2:-1}, as a crop geometry.
+orez()
 {
-    echo "FAIL: $*" >&2
-    exit 1
+    local w h x y
+    read -r x y w h <<<"${OBDELNIK[$1]}"
+    awk -v f="${2:-1}" -v w="$w" -v h="$h" -v x="$x" -v y="$y" 'function strop(v) { return v == int(v) ? v : int(v) + 1 }
+        BEGIN { x0 = strop(x * f); y0 = strop(y * f); printf "%dx%d+%d+%d", int((x + w) * f) - x0, int((y + h) * f) - y0, x0, y0 }'
 }
 
-[[ ${EPOCHREALTIME:-} ]] || chyba "bash 5 is needed (EPOCHREALTIME)"
-
-mikrosekundy()
+# A click where a user clicks widget $1, at scale factor ${2:-1}.
+klikni_na()
 {
-    CAS=${EPOCHREALTIME//[.,]/}
-}
-
-cekej()
-{
-    local co=$1
-    shift
-    mikrosekundy
-    local konec=$((CAS + LIMIT * 1000000))
-    VIDENO=
-    until "$@"; do
-        mikrosekundy
-        ((CAS < konec)) || chyba "no $co within $LIMIT s${VIDENO:+ (seen: $VIDENO)}"
-        sleep 0.05
-    done
-}
-
-# The fields of /proc/PID/stat after the command's name, from the state on: [0] the state,
-# [1] the parent's pid, [19] the start time in clock ticks after boot.
-STAT=()
-precti_stat()
-{
-    local radek
-    [[ -n $1 ]] && read -r radek 2>/dev/null </proc/"$1"/stat || return 1
-    read -r -a STAT <<<"${radek##*) }"
-}
-
-# Records the process now under PID (PPID: only if that is still its parent), so that it is
-# known by its start time from then on; false if there is no such process, and a pid recorded
-# without its parent then stands for no process at all.
-zapamatuj()
-{
-    if precti_stat "$1" && [[ -z ${2:-} || ${STAT[1]} == "$2" ]]; then
-        ZACATKY[$1]=${STAT[19]}
-        return 0
-    fi
-    [[ -n ${2:-} ]] || ZACATKY[$1]=-
-    return 1
-}
-
-# True while the process runs, and for a recorded pid while it is still the process recorded;
-# a zombie has ended.
-bezi()
-{
-    precti_stat "$1" || return 1
-    [[ ${STAT[0]} != Z ]] && [[ -z ${ZACATKY[$1]:-} || ${ZACATKY[$1]} == "${STAT[19]}" ]]
+    local x y
+    read -r x y <<<"${BOD[$1]}"
+    xdotool mousemove --window "$OKNO" "$(awk -v f="${2:-1}" -v v="$x" 'BEGIN { print int(v * f) }')" \
+        "$(awk -v f="${2:-1}" -v v="$y" 'BEGIN { print int(v * f) }')" click 1
 }
 
 precti_displej()
@@ -123,7 +89,7 @@ precti_sbernici()
 
 priprav_sezeni()
 {
-    SEZENI=$(mktemp -d "${TMPDIR:-/tmp}/tervana-x.XXXXXX")
+    SEZENI=${1:-$(mktemp -d "${TMPDIR:-/tmp}/tervana-x.XXXXXX")}
     trap ukonci_sezeni EXIT
     trap 'exit 129' HUP
     trap 'exit 130' INT
@@ -131,6 +97,7 @@ priprav_sezeni()
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS XAUTHORITY
     export LC_ALL=C.UTF-8
     export XDG_RUNTIME_DIR=$SEZENI/runtime
+    mkdir -p "$SEZENI"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
 }
 
@@ -138,27 +105,101 @@ spust_sbernici()
 {
     local fd
     exec {fd}>"$SEZENI/sbernice"
-    setpriv --pdeathsig TERM dbus-daemon --session --nofork --nopidfile \
-        --address="unix:path=$SEZENI/bus" --print-address="$fd" >"$SEZENI/dbus.log" 2>&1 &
-    DBUS_PID=$!
-    zapamatuj "$DBUS_PID"
+    spust_proces dbus-daemon --session --nofork --nopidfile \
+        --address="unix:path=$SEZENI/bus" --print-address="$fd" >"$SEZENI/dbus.log" 2>&1
+    DBUS_PID=$PID
     exec {fd}>&-
     cekej "address from dbus-daemon" precti_sbernici
 }
 
 zacni_sezeni()
 {
-    priprav_sezeni
+    priprav_sezeni "$@"
     # Xvfb writes the number of the display it found free once it takes connections.
     local fd
     exec {fd}>"$SEZENI/displej"
-    setpriv --pdeathsig TERM Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp \
-        -noreset >"$SEZENI/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    zapamatuj "$XVFB_PID"
+    spust_proces Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp \
+        -noreset >"$SEZENI/xvfb.log" 2>&1
+    XVFB_PID=$PID
     exec {fd}>&-
     cekej "display from Xvfb" precti_displej
     spust_sbernici
+}
+
+# A session that several scripts share, one after another (the tests of a ctest fixture), in
+# folder $1: a keeper holds Xvfb and the bus, and ends them once $1/sezeni is gone or the
+# process that ran zacni_sdilene_sezeni's parent (ctest) has ended, or after two hours.
+#
+#   zacni_sdilene_sezeni DIR      starts the keeper, waits for its session
+#   pripoj_sezeni DIR             this script draws in that session: DISPLAY and the rest;
+#                                 its trap ends what it started itself, and its own files
+#   ukonci_sdilene_sezeni DIR     ends the keeper and with it the session
+drz_sezeni()
+{
+    local slozka=$1 vlastnik=$2 konec
+    ZACATKY[$vlastnik]=$3
+    zacni_sezeni "$slozka/x"
+    precti_stat $$
+    printf 'export DISPLAY=%q DBUS_SESSION_BUS_ADDRESS=%q XDG_RUNTIME_DIR=%q\nSTRAZCE="%s %s"\n' \
+        "$DISPLAY" "$DBUS_SESSION_BUS_ADDRESS" "$XDG_RUNTIME_DIR" $$ "${STAT[19]}" >"$slozka/sezeni.novy"
+    mv "$slozka/sezeni.novy" "$slozka/sezeni"
+    mikrosekundy
+    konec=$((CAS + 7200000000))
+    while [[ -e $slozka/sezeni ]] && bezi "$vlastnik" && ((CAS < konec)); do
+        sleep 0.2
+        mikrosekundy
+    done
+}
+
+zacni_sdilene_sezeni()
+{
+    local slozka=$1
+    ukonci_sdilene_sezeni "$slozka"
+    mkdir -p "$slozka"
+    precti_stat "$PPID" || chyba "no parent process"
+    setsid bash -c 'source "$1"; drz_sezeni "$2" "$3" "$4"' strazce "${BASH_SOURCE[0]}" \
+        "$slozka" "$PPID" "${STAT[19]}" >"$slozka/strazce.log" 2>&1 </dev/null &
+    local strazce=$!
+    zapamatuj "$strazce"
+    sezeni_pripraveno()
+    {
+        bezi "$strazce" || chyba "the keeper of the shared session ended: $(cat "$slozka/strazce.log")"
+        [[ -e $slozka/sezeni ]]
+    }
+    cekej "the shared X session" sezeni_pripraveno
+}
+
+pripoj_sezeni()
+{
+    local slozka=$1 pid start
+    [[ -e $slozka/sezeni ]] || chyba "no shared X session in $slozka (its fixture's setup did not run)"
+    # shellcheck source=/dev/null
+    source "$slozka/sezeni"
+    read -r pid start <<<"$STRAZCE"
+    ZACATKY[$pid]=$start
+    bezi "$pid" || chyba "the keeper of the shared X session has ended"
+    local runtime=$XDG_RUNTIME_DIR displej=$DISPLAY sbernice=$DBUS_SESSION_BUS_ADDRESS
+    priprav_sezeni "$(mktemp -d "$slozka/test.XXXXXX")"
+    export XDG_RUNTIME_DIR=$runtime DISPLAY=$displej DBUS_SESSION_BUS_ADDRESS=$sbernice
+}
+
+ukonci_sdilene_sezeni()
+{
+    local slozka=$1 pid start
+    [[ -e $slozka/sezeni ]] || return 0
+    # The keeper's pid alone: what this script starts from now on must not carry the
+    # session's variables, or the keeper's last sweep would take it for the session's.
+    read -r pid start < <(sed -n 's/^STRAZCE="\(.*\)"$/\1/p' "$slozka/sezeni")
+    rm -f "$slozka/sezeni"
+    ZACATKY[$pid]=$start
+    local konec
+    mikrosekundy
+    konec=$((CAS + LIMIT * 1000000))
+    while bezi "$pid" && ((CAS < konec)); do
+        sleep 0.1
+        mikrosekundy
+    done
+    ukonci_proces "$pid"
 }
 
 # Weston takes a free X display for XWayland and holds its lock file, which carries
@@ -206,11 +247,10 @@ zacni_sezeni_weston()
     local verze zadni=x11-backend.so
     verze=$(weston --version 2>/dev/null | sed -n 's/^weston \([0-9]*\).*/\1/p')
     ((${verze:-0} >= 12)) && zadni=x11
-    setpriv --pdeathsig TERM weston --backend="$zadni" --width=1024 --height=768 \
+    spust_proces weston --backend="$zadni" --width=1024 --height=768 \
         --socket="$WAYLAND_DISPLAY" --xwayland --no-config --idle-time=0 \
-        >"$SEZENI/weston.log" 2>&1 &
-    WESTON_PID=$!
-    zapamatuj "$WESTON_PID"
+        >"$SEZENI/weston.log" 2>&1
+    WESTON_PID=$PID
     cekej "Wayland socket and X display from weston" precti_westona
     # The first X client starts XWayland; the program comes once Weston manages its windows.
     cekej "XWayland's window manager" spravce_bezi
@@ -231,34 +271,20 @@ najdi_okno()
 
 spust_program()
 {
-    setpriv --pdeathsig TERM "$@" &
-    PROGRAM_PID=$!
-    zapamatuj "$PROGRAM_PID"
+    spust_proces "$@"
+    PROGRAM_PID=$PID
     cekej "mapped Tervana window" najdi_okno
 }
 
 spust_pomocnika()
 {
-    setpriv --pdeathsig TERM "$@" &
-    POMOCNIK=$!
-    zapamatuj "$POMOCNIK"
+    spust_proces "$@"
+    POMOCNIK=$PID
     POMOCNICI+=("$POMOCNIK")
 }
 
-# The process and everything under it, appended to POTOMCI, children before their parents'
-# parents end; each child is recorded while its parent is still its parent.
-POTOMCI=()
-s_potomky()
-{
-    local pid
-    for pid in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
-        zapamatuj "$pid" "$1" && s_potomky "$pid"
-    done
-    POTOMCI+=("$1")
-}
-
 # A part of the program's window as one checksum, into OTISK.
-OTAZKA="297x49+16+86"
+OTAZKA=$(orez LabelOtazka)
 otisk_mista()
 {
     OTISK=$(import -window "$OKNO" -crop "$1" +repage -depth 8 rgb:- 2>/dev/null | md5sum) ||
@@ -294,32 +320,29 @@ nakresleno()
     return 1
 }
 
-skoncil()
-{
-    ! bezi "$PROGRAM_PID"
-}
-
 cekej_na_konec()
 {
-    cekej "end of the program" skoncil
-    KOD=0
-    wait "$PROGRAM_PID" || KOD=$?
+    pockej_na_proces "$PROGRAM_PID" "the program"
     PROGRAM_PID=
 }
 
-# TERM, and KILL if it has not ended within 5 s: only a recorded process, while it runs.
-ukonci_proces()
+# The walk every test of the window under a desktop's settings takes: focus, no pointer over
+# the window, empty names, Enter, the birth year 1970, Enter; on the sex question, drawn
+# whole, the picture is in $SEZENI/kresba.png.
+k_otazce_pohlavi()
 {
-    local konec
-    [[ -n ${ZACATKY[$1]:-} ]] && bezi "$1" || return 0
-    kill -TERM "$1" 2>/dev/null
-    mikrosekundy
-    konec=$((CAS + 5000000))
-    while bezi "$1" && ((CAS < konec)); do
-        sleep 0.05
-        mikrosekundy
-    done
-    bezi "$1" && kill -KILL "$1" 2>/dev/null
+    timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
+    xdotool mousemove 0 0
+    cekej "the name screen drawn" nakresleno
+    otisk_mista "$OTAZKA"
+    PREDCHOZI_OTISK=$OTISK
+    xdotool key Return
+    cekej "the birth-year screen after Enter" nova_otazka
+    PREDCHOZI_OTISK=$OTISK
+    xdotool type --delay 20 1970
+    xdotool key Return
+    cekej "the sex question after the birth year and Enter" nova_otazka
+    cekej "the window drawn whole on the sex question" nakresleno
 }
 
 ukonci_sezeni()
@@ -353,12 +376,13 @@ ukonci_sezeni()
         wait "$pid" 2>/dev/null
     done
     # What the session started that has left its parent (a service D-Bus activates has none):
-    # every process that still carries this session's runtime directory, recorded before its
-    # environment is read again, so that a pid taken over since the search is left alone.
+    # every process that still carries this session's runtime directory, but the script's own
+    # (its subshells, the grep below), recorded before its environment is read again, so
+    # that a pid taken over since the search is left alone.
     if [[ -n $SEZENI ]]; then
         local nase="XDG_RUNTIME_DIR=$SEZENI/runtime"
         for pid in $(grep -lzx "$nase" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3); do
-            [[ $pid != "$$" && $pid != "$BASHPID" ]] || continue
+            ! je_skriptu "$pid" || continue
             zapamatuj "$pid" && grep -qzx "$nase" /proc/"$pid"/environ 2>/dev/null &&
                 ukonci_proces "$pid"
         done

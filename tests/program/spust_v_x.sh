@@ -30,12 +30,6 @@ SNIMEK_CHYBY=$VYSTUP/program_$SCENAR-chyba.png
 # shellcheck source=tests/program/sezeni_x.sh
 source "$(dirname "${BASH_SOURCE[0]}")/sezeni_x.sh"
 
-# Window positions of the controls, as the layout places them (left, top, width, height).
-declare -A MISTO=(
-    [rb_ano]="112 142 70 17" [rb_ne]="112 158 70 17"
-    [rb1]="56 142 177 17" [rb2]="56 158 177 17" [rb3]="56 174 177 17" [rb4]="56 190 177 17"
-    [tl_dalsi]="133 294 44 25" [tl_konec]="88 294 75 25"
-)
 # The option picked on each choice screen; 4, 13, 14, 17 and 18 offer four choices. A click
 # that lands where the screen shows no such option leaves nothing checked, and ">>" then
 # stops at "Vyberte odpověď." instead of reaching the closing screen.
@@ -46,30 +40,14 @@ declare -A ODPOVED=(
 )
 # The candle: Plamen's place, its frames' colours, and the pixels a frame draws (per row
 # of the 9 x 21 picture, the first and last flame column).
-PLAMEN_X=318
-PLAMEN_Y=153
+read -r PLAMEN_X PLAMEN_Y _ _ <<<"${OBDELNIK[Plamen]}"
 SNIMKY=" FFE100 EEFF00 FFD400 "
 declare -A RADEK_PLAMENE=(
     [10]="4 4" [11]="4 4" [12]="3 5" [13]="3 5" [14]="2 5" [15]="2 6" [16]="2 6" [17]="2 6"
     [18]="3 6" [19]="3 6" [20]="3 5"
 )
 ZELEN_VENCE=1F5B3B
-VENEC="139x117+276+201"
-
-klikni()
-{
-    local x y w h
-    read -r x y w h <<<"${MISTO[$1]}"
-    xdotool mousemove --window "$OKNO" $((x + w / 2)) $((y + h / 2)) click 1
-}
-
-# The option's button is at its left end, and that is where a user clicks.
-vyber()
-{
-    local x y w h
-    read -r x y w h <<<"${MISTO[$1]}"
-    xdotool mousemove --window "$OKNO" $((x + 7)) $((y + h / 2)) click 1
-}
+VENEC=$(orez Venec)
 
 pis()
 {
@@ -146,7 +124,7 @@ dalsi()
     if [[ $1 == klavesnice ]]; then
         klavesa Return
     else
-        klikni tl_dalsi
+        klikni_na tl_dalsi
     fi
 }
 
@@ -168,7 +146,7 @@ vypln_dotaznik()
             klavesa Return
             continue
         fi
-        vyber "${ODPOVED[$otazka]}"
+        klikni_na "${ODPOVED[$otazka]}"
         if ((otazka == 20)); then
             # Whatever of the clicks the program has handled by now, the candle is not lit.
             barva $((PLAMEN_X + 4)) $((PLAMEN_Y + 15))
@@ -232,7 +210,7 @@ zaver()
     over_ze_bezi
 }
 
-NAPIS="96x100+322+50" # the inscription, clear of the candle and the flowers
+NAPIS=$(orez napis) # the inscription, clear of the candle and the flowers
 
 # The question of every screen and the inscription at the end, as the mouse run shows them.
 declare -a OTAZKY
@@ -250,9 +228,9 @@ projdi_mysi()
         1) pis 1970 ;;
         5) pis 12 ;;
         21) break ;;
-        *) vyber "${ODPOVED[$otazka]}" ;;
+        *) klikni_na "${ODPOVED[$otazka]}" ;;
         esac
-        klikni tl_dalsi
+        klikni_na tl_dalsi
     done
     otisk_mista "$NAPIS"
     NAPIS_MYSI=$OTISK
@@ -367,7 +345,7 @@ okno)
     ;;
 konec | argumenty)
     zaver klavesnice
-    klikni tl_konec
+    klikni_na tl_konec
     cekej_na_konec
     ((KOD == 0)) || chyba "the program exited with code $KOD after \"Konec\""
     ;;

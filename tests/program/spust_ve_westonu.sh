@@ -25,11 +25,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/sezeni_x.sh"
 
 # Window places: the headstone's face, where the inscription is written (no cursor blinks
 # there); a place in the first-name field, which on the next screen is the birth-year field.
-NAHROBEK="100x140+323+40"
-POLE_X=120
-POLE_Y=160
-TL_DALSI_X=$((133 + 44 / 2))
-TL_DALSI_Y=$((294 + 25 / 2))
+NAHROBEK=$(orez napis)
+read -r POLE_X POLE_Y <<<"${BOD[Edit_vek]}"
+read -r TL_DALSI_X TL_DALSI_Y <<<"${BOD[tl_dalsi]}"
 
 declare -A INFO
 nacti_info()

@@ -61,28 +61,18 @@ qt6ct)
     ;;
 esac
 spust_program "$PROGRAM"
-timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
-xdotool mousemove 0 0 # no pointer over the window
 # Empty names, a birth year, and ">>" on the sex question with nothing chosen.
-cekej "the name screen drawn" nakresleno
-otisk_mista "$OTAZKA"
-PREDCHOZI_OTISK=$OTISK
-xdotool key Return
-cekej "the birth-year screen after Enter" nova_otazka
-PREDCHOZI_OTISK=$OTISK
-xdotool type --delay 20 1970
-xdotool key Return
-cekej "the sex question after the birth year and Enter" nova_otazka
-cekej "the window drawn whole on the sex question" nakresleno
+k_otazce_pohlavi
 cp "$SEZENI/kresba.png" "$SNIMEK" || chyba "cannot keep the window's picture"
 
 # The ground: the window colour below the buttons, light.
-barvy=$(cetnosti "$SNIMEK" "60x30+0+326")
+barvy=$(cetnosti "$SNIMEK" "$(orez puda)")
 plocha=$(awk 'NR == 1 { print $2 }' <<<"$barvy")
 (($(jas "$plocha") >= 200)) || chyba "the window's ground is #$plocha, dark"
-purpurove=$(pocet "$(cetnosti "$SNIMEK" "311x29+87+0")" 800080)
+purpurove=$(pocet "$(cetnosti "$SNIMEK" "$(orez Label1)")" 800080)
 ((purpurove >= 100)) || chyba "the headline has $purpurove purple pixels"
-hrob=$(cetnosti "$SNIMEK" "264x160+224+190")
+read -r x y w h <<<"${OBDELNIK[Obr]}"
+hrob=$(cetnosti "$SNIMEK" "${w}x$((h / 2))+$x+$((y + h / 2))")
 [[ $(awk 'NR == 1 { print $2 }' <<<"$hrob") == "$plocha" ]] ||
     chyba "the grave's white parts are not the window's ground #$plocha"
 cerne=$(pocet "$hrob" 000000)

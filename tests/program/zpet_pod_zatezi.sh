@@ -28,12 +28,7 @@ KOL=${2:-4}
 # shellcheck source=tests/program/sezeni_x.sh disable=SC2034  # VIDENO is read by its cekej
 source "$(dirname "${BASH_SOURCE[0]}")/sezeni_x.sh"
 
-# Window positions of the controls, as the layout places them (left, top, width, height).
-declare -A MISTO=(
-    [rb_ano]="112 142 70 17" [rb_ne]="112 158 70 17" [tl_predchozi]="72 294 44 25"
-)
-OTAZKA="297x49+16+86"
-NAPIS="96x100+322+50"
+NAPIS=$(orez napis)
 SMYCEK=3 # busy loops beside the program
 
 # A click with the button held for $2 seconds, then the pointer off every control. An
@@ -41,10 +36,9 @@ SMYCEK=3 # busy loops beside the program
 # a wait for the program.
 klikni()
 {
-    local x y w h
-    read -r x y w h <<<"${MISTO[$1]}"
-    if [[ $1 == rb_* ]]; then x=$((x + 7)); else x=$((x + w / 2)); fi
-    xdotool mousemove --window "$OKNO" "$x" $((y + h / 2)) mousedown 1
+    local x y
+    read -r x y <<<"${BOD[$1]}"
+    xdotool mousemove --window "$OKNO" "$x" "$y" mousedown 1
     sleep "$2"
     xdotool mouseup 1 mousemove --window "$OKNO" 480 20
 }
@@ -151,9 +145,8 @@ zatez()
 {
     local i
     for ((i = 0; i < SMYCEK; i++)); do
-        setpriv --pdeathsig TERM taskset -c "$CPU" sh -c 'while :; do :; done' &
-        zapamatuj $! || chyba "busy loop $! did not start"
-        ZATEZ+=("$!")
+        spust_proces taskset -c "$CPU" sh -c 'while :; do :; done' || chyba "busy loop $PID did not start"
+        ZATEZ+=("$PID")
     done
 }
 ukonci_zatez()

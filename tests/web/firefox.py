@@ -18,12 +18,12 @@ import json
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import threading
 
-from prohlizec import BOD, LIMIT, PARKOVISTE, Chyba, Prohlizec, _start_procesu, cekej
+from prohlizec import BOD, LIMIT, PARKOVISTE, Chyba, Prohlizec, cekej
+import procesy  # noqa: E402  (tests/, which prohlizec puts on the path)
 
 FIREFOX = shutil.which("firefox-esr") or shutil.which("firefox")
 try:
@@ -161,36 +161,19 @@ class _Ovladac:
         return zaznamy
 
 
-class _Proces:
-    """A process in a group of its own, ended by it after checking that it is still that
-    process."""
-
-    def __init__(self, prikaz, **kwargs):
-        self.proces = subprocess.Popen(prikaz, start_new_session=True, **kwargs)
-        self.start = _start_procesu(self.proces.pid)
-
-    def ukonci(self, cekat=15):
-        try:
-            self.proces.wait(cekat)
-        except subprocess.TimeoutExpired:
-            if self.proces.poll() is None and _start_procesu(self.proces.pid) == self.start:
-                os.killpg(self.proces.pid, signal.SIGTERM)
-            self.proces.wait(15)
-
-
 def _xvfb(slozka):
     """Xvfb on a display it picks; returns it and the display's name."""
     cteni, zapis = os.pipe()
     try:
-        x = _Proces([XVFB, "-displayfd", str(zapis), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp"], pass_fds=(zapis,),
-                    stdout=subprocess.DEVNULL, stderr=open(os.path.join(slozka, "xvfb.log"), "w"))
+        x = procesy.Proces([XVFB, "-displayfd", str(zapis), "-screen", "0", "1280x1024x24",
+                            "-nolisten", "tcp"], pass_fds=(zapis,), stdout=subprocess.DEVNULL,
+                           chyby=open(os.path.join(slozka, "xvfb.log"), "w"))
     finally:
         os.close(zapis)
     with os.fdopen(cteni) as soubor:
         cislo = soubor.readline().strip()
     if not cislo:
-        x.ukonci(0)
+        x.ukonci()
         raise Chyba("Xvfb named no display")
     return x, ":" + cislo
 
@@ -211,10 +194,10 @@ class Firefox(Prohlizec):
                 soubor.write(f"user_pref({json.dumps(klic)}, {json.dumps(hodnota)});\n")
         self.log_prohlizece = os.path.join(slozka, "firefox.log")
         self.log = open(self.log_prohlizece, "w+")
-        self.firefox = _Proces(
+        self.firefox = procesy.Proces(
             [FIREFOX, "--remote-debugging-port=0", "--no-remote", "--new-instance",
              "--profile", profil, "about:blank"],
-            stdout=self.log, stderr=subprocess.PIPE, text=True,
+            stdout=self.log, chyby=subprocess.PIPE, text=True,
             env={**os.environ, "DISPLAY": displej, "MOZ_CRASHREPORTER_DISABLE": "1"})
         self.bidi = None
         try:
@@ -236,7 +219,7 @@ class Firefox(Prohlizec):
         nalez = []
 
         def cti():
-            for radek in self.firefox.proces.stderr:
+            for radek in self.firefox.popen.stderr:
                 self.log.write(radek)
                 shoda_ = re.search(r"WebDriver BiDi listening on (ws://\S+)", radek)
                 if shoda_ and not nalez:
@@ -255,9 +238,9 @@ class Firefox(Prohlizec):
                 pass
             self.bidi.zavri()
         try:
-            self.firefox.ukonci(15 if self.bidi else 0)
+            self.firefox.ukonci(sama=15 if self.bidi else 0)
         finally:
-            self.x.ukonci(0)
+            self.x.ukonci()
 
     def otevri(self, adresa):
         self.bidi("browsingContext.navigate", context=self.kontext, url=adresa, wait="complete")

@@ -4,16 +4,15 @@
 driven through Selenium, the canvas's pixels, and the Linux build's window to compare with.
 
 Everything a test starts lives in its own temporary folder and ends with it: the server by
-its process group, after checking that the pid is still that server; Chromium and its driver
-through Selenium."""
+its process group, after checking that the pid is still that server (tests/web/procesy.py);
+Chromium and its driver through Selenium. The window's places come from its form
+(tests/geometrie.py)."""
 
 import io
 import os
-import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 from PIL import Image, ImageChops
 from selenium import webdriver
@@ -21,47 +20,35 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
-KOREN = os.path.abspath(os.path.join(os.path.dirname(__file__), "../.."))
+TESTY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, TESTY)
+import geometrie  # noqa: E402
+import procesy  # noqa: E402
+from procesy import Chyba  # noqa: E402,F401
+
+KOREN = os.path.dirname(TESTY)
 LIMIT = float(os.environ.get("TERVANA_WEB_LIMIT", "90"))
 
 # Window rectangles (left, top, width, height).
-HROB = (224, 30, 264, 320)        # the grave, Obr
-TEXT = (328, 54, 413 - 328, 176 - 54)   # the headstone's text labels
-PLAMEN = (318, 153, 9, 21)        # the candle's flame
-KURZOR_POLI = [(54, 150, 113, 21), (54, 198, 113, 21), (100, 150, 41, 21)]  # the fields
+HROB = geometrie.obdelnik("Obr")                  # the grave
+TEXT = geometrie.obdelnik("text_nahrobku")        # the headstone's text labels
+PLAMEN = geometrie.obdelnik("Plamen")             # the candle's flame
+KURZOR_POLI = [geometrie.obdelnik(p) for p in ("Edit_krestni", "Edit_prijmeni", "Edit_vek")]
 BEZ_HINTINGU = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bez_hintingu.conf")
 
 # Where the pointer rests between clicks: bare window ground.
-PARKOVISTE = (4, 354)
+PARKOVISTE = geometrie.bod("puda")
 
 # Window points of the widgets a user clicks.
-BOD = {
-    "krestni": (110, 160), "prijmeni": (110, 208), "cislo": (120, 160),
-    "ano": (130, 150), "ne": (130, 166),
-    "rb1": (100, 150), "rb2": (100, 166), "rb3": (100, 182), "rb4": (100, 198),
-    ">>": (155, 306), "<<": (94, 306), "konec": (125, 306),
-}
-
-
-class Chyba(AssertionError):
-    pass
+BOD = {nazev: geometrie.bod(widget) for nazev, widget in {
+    "krestni": "Edit_krestni", "prijmeni": "Edit_prijmeni", "cislo": "Edit_vek",
+    "ano": "rb_ano", "ne": "rb_ne", "rb1": "rb1", "rb2": "rb2", "rb3": "rb3", "rb4": "rb4",
+    ">>": "tl_dalsi", "<<": "tl_predchozi", "konec": "tl_konec"}.items()}
 
 
 def cekej(co, podminka, limit=LIMIT, krok=0.05):
     """Polls until podminka() gives something true; fails saying what did not happen."""
-    konec = time.monotonic() + limit
-    while True:
-        vysledek = podminka()
-        if vysledek:
-            return vysledek
-        if time.monotonic() > konec:
-            raise Chyba(f"within {limit:.0f} s: {co}")
-        time.sleep(krok)
-
-
-def _start_procesu(pid):
-    with open(f"/proc/{pid}/stat") as soubor:
-        return soubor.read().rsplit(")", 1)[1].split()[19]
+    return procesy.cekej(co, podminka, limit, krok)
 
 
 class Server:
@@ -69,19 +56,19 @@ class Server:
     process group of its own; log, a file, gets its standard error."""
 
     def __init__(self, sit, volby=(), log=None):
-        self.proces = subprocess.Popen([os.path.join(KOREN, "tools/web/server"), *volby, sit],
-                                       stdout=subprocess.PIPE, stderr=log, text=True,
-                                       start_new_session=True)
-        self.start = _start_procesu(self.proces.pid)
-        self.adresa = self.proces.stdout.readline().strip()
+        self.proces = procesy.Proces([os.path.join(KOREN, "tools/web/server"), *volby, sit],
+                                     vystup=True, chyby=log)
+        try:
+            self.adresa = self.proces.radek("the server's address", LIMIT).strip()
+        except Chyba:
+            self.proces.ukonci()
+            raise
         if not self.adresa.startswith("http://127.0.0.1:"):
             self.ukonci()
             raise Chyba(f"the server gave no loopback address: {self.adresa!r}")
 
     def ukonci(self):
-        if self.proces.poll() is None and _start_procesu(self.proces.pid) == self.start:
-            os.killpg(self.proces.pid, signal.SIGTERM)
-        self.proces.wait(10)
+        self.proces.ukonci()
 
 
 class Prohlizec:

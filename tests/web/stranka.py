@@ -9,16 +9,18 @@ the browser's console.
 
 OUTDIR gets what a test saw (TEST-*.png) beside the Linux build's pictures."""
 
+import io
 import os
 import sys
-import time
 
+from PIL import Image
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.dont_write_bytecode = True  # the tests write nothing into the source tree
 from prohlizec import (BOD, HROB, KURZOR_POLI, PLAMEN, TEXT, Chyba, Prohlizec,
                        cekej, shoda, spust, vzor)
+import geometrie  # noqa: E402  (tests/, which prohlizec puts on the path)
 from sestaveni import ODCHYLKA_TEXTU, bod_ok, box_otevren
 if os.environ.get("TERVANA_WEB_PROHLIZEC") == "firefox":
     from firefox import Firefox as Prohlizec  # noqa: F811 (the same tests in Firefox)
@@ -62,11 +64,6 @@ class Beh:
             self.prohlizec.driver.save_screenshot(f"{self.vystup}-{jmeno}.png")
         except Exception:  # a browser that is gone leaves no picture
             pass
-
-    def _pockej_na_zmenu(self, pred, co):
-        """Waits until the canvas stops changing after a step that changes it."""
-        p = self.prohlizec
-        cekej(co, lambda: shoda(p.snimek(), pred, bez=KURZOR_POLI) < 1, limit=10)
 
     def klik(self, co):
         self.kroky.append("k:%d,%d" % (BOD[co] if isinstance(co, str) else co))
@@ -122,7 +119,14 @@ def okno_hrobu(adresa, slozka, vystup):
             raise Chyba(f"the window is {okno[2]} x {okno[3]}, not 496 x 358")
         if abs(okno[0] + 248 - sirka / 2) > 1 or abs((nadpis[1] + nadpis[0]) / 2 - sirka / 2) > 1:
             raise Chyba(f"the window {okno} or its title {nadpis} is not centred in {sirka}")
-        pozadi = d.execute_script("return getComputedStyle(document.body).backgroundColor")
+        # The page around the window is a dark ground: at its corners and beside the window.
+        strana = Image.open(io.BytesIO(d.get_screenshot_as_png())).convert("RGB")
+        for bod in ((2, 2), (int(okno[0]) // 2, int(okno[1] + okno[3] / 2)),
+                    (strana.width - 3, strana.height - 3)):
+            barva = strana.getpixel(bod)
+            if sum(k * v for k, v in zip((299, 587, 114), barva)) / 1000 >= 100:
+                raise Chyba(f"the page's ground at {bod} is rgb{barva}, not dark")
+        pozadi = strana.getpixel((2, 2))
         linux, _ = vzor(slozka, "hrob")
         web = b.prohlizec.snimek()
         web.save(f"{vystup}-hrob.png")
@@ -146,7 +150,7 @@ def cesky_nahrobek(adresa, slozka, vystup):
 
 # The Linux build's pictures have their boxes closed from the program, the browser's by
 # Enter or a click: ">>" then differs in the frame of the default button alone.
-TLACITKO_DALSI = (133, 294, 44, 25)
+TLACITKO_DALSI = geometrie.obdelnik("tl_dalsi")
 
 
 def potvrd_box(b, jmeno, klikem=False):
@@ -195,12 +199,14 @@ def cela_cesta_mysi(adresa, slozka, vystup):
 
 
 def snimky_plamene(b):
-    """The flame's pictures over 1.5 s: three in turn, changing every 200 ms (at least five
-    changes are asked for, of the seven such a timer makes)."""
+    """The flame's pictures, watched until it has changed six times (twice round its cycle):
+    three pictures in turn, no other."""
     p = b.prohlizec
-    videne, zmeny, posledni = [], 0, None
-    konec = time.monotonic() + 1.5
-    while time.monotonic() < konec:
+    videne, posledni = [], None
+    zmeny = 0
+
+    def dost_zmen():
+        nonlocal posledni, zmeny
         obraz = p.snimek().crop((PLAMEN[0], PLAMEN[1], PLAMEN[0] + PLAMEN[2],
                                  PLAMEN[1] + PLAMEN[3])).tobytes()
         if obraz != posledni:
@@ -208,8 +214,11 @@ def snimky_plamene(b):
             posledni = obraz
         if obraz not in videne:
             videne.append(obraz)
-    if len(videne) != 3 or zmeny < 5:
-        raise Chyba(f"the candle showed {len(videne)} pictures, changing {zmeny} times in 1.5 s")
+        return zmeny > 6
+
+    cekej("six changes of the candle's flame", dost_zmen, limit=30)
+    if len(videne) != 3:
+        raise Chyba(f"the candle showed {len(videne)} pictures in {zmeny - 1} changes, not 3")
     return videne
 
 
@@ -298,14 +307,16 @@ def chybova_hlaseni(adresa, slozka, vystup):
 def chyby_stranky(adresa, slozka, vystup):
     """Where the program cannot run, the page says why in Czech: a browser without
     WebAssembly, one without WebGL (each made so before the page loads), a download that
-    fails (the program's file blocked)."""
+    fails (the program's file blocked), this one with a button to try again."""
     bez_webgl = ("const g = HTMLCanvasElement.prototype.getContext;"
                  "HTMLCanvasElement.prototype.getContext = function (typ, ...z) {"
                  "  return /webgl/.test(typ) ? null : g.call(this, typ, ...z); };")
-    pripady = (("bez-webassembly", "delete window.WebAssembly;", None, "WebAssembly"),
-               ("bez-webgl", bez_webgl, None, "WebGL"),
-               ("bez-programu", None, "*.wasm", "nepodařilo stáhnout"))
-    for jmeno, skript, blokovat, text in pripady:
+    # The name, the script run before the page, the file blocked, the text said, the page's
+    # state, and the label of its button (None: no button).
+    pripady = (("bez-webassembly", "delete window.WebAssembly;", None, "WebAssembly", "chyba", None),
+               ("bez-webgl", bez_webgl, None, "WebGL", "chyba", None),
+               ("bez-programu", None, "*.wasm", "nepodařilo stáhnout", "chyba", "Zkusit znovu"))
+    for jmeno, skript, blokovat, text, stav, tlacitko in pripady:
         p = Prohlizec(os.path.join(slozka, jmeno))
         try:
             if skript:
@@ -313,13 +324,16 @@ def chyby_stranky(adresa, slozka, vystup):
             if blokovat:
                 p.blokuj(blokovat)
             p.otevri(adresa)
-            cekej(f"the page's message ({jmeno})", lambda: p.stav() == "chyba",
+            cekej(f"the page's message ({jmeno})", lambda: p.stav() not in ("", "nacita"),
                   limit=30)
-            zprava = p.driver.execute_script(
-                "return document.getElementById('text').textContent")
+            zprava, nabidka = p.driver.execute_script(
+                "const z = document.getElementById('znovu');"
+                "return [document.getElementById('text').textContent,"
+                "        z.hidden ? null : z.textContent];")
             p.driver.save_screenshot(f"{vystup}-{jmeno}.png")
-            if text not in zprava:
-                raise Chyba(f"{jmeno}: the page says {zprava!r}")
+            if text not in zprava or p.stav() != stav or nabidka != tlacitko:
+                raise Chyba(f"{jmeno}: the page says {zprava!r} in the state {p.stav()!r}, "
+                            f"its button {nabidka!r}; expected {text!r}, {stav!r}, {tlacitko!r}")
             print(f"{jmeno}: {zprava}")
         finally:
             p.zavri()

@@ -1,46 +1,58 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tervana contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows installer under Wine, in a private X server and a fresh Wine prefix, as a user
-# meets it:
+# The Windows installer under Wine, in a private X server and a Wine prefix of its own, as a
+# user meets it; one behaviour a run, the runs sharing the prefix, the installation and the X
+# session in OUTDIR/windows-instalator (ctest's fixture "instalator", tests/windows/wine.cmake):
 #
-#   instalator.sh INSTALLER LINUX_TERVANA ZAVRI_OKNO OUTDIR NASAD PARAMETRY SEZNAM
+#   instalator.sh STEP INSTALLER LINUX_TERVANA ZAVRI_OKNO OUTDIR NASAD PARAMETRY SEZNAM
 #
 # NASAD, PARAMETRY and SEZNAM (packaging/windows/nasad.cmake, the build's parameters of it
-# and its list of files) make a higher version of the installer here.
+# and its list of files) make a higher version of the installer here. The steps, in order:
 #
-# What Windows reads from the files: tervana.exe, the installer and the uninstaller carry
-# their version resources, tervana.exe its manifest, and both programs the icon of every
-# size (read back with wrestool and icotool).
-# One installation: a silent install into a new folder with Czech letters; Add/Remove
-# Programs names it, with the project's publisher. The installed program: a start without
-# its platform is said in an error box and ends with 1; its 496 x 358 window, centred, and its
-# grave is the Linux build's, pixel for pixel but for the headstone's text, at 100 %, 125 %
-# and 150 %; the typed names reach the headstone after ">>"; the close box ends it with 0; in
-# Windows' dark mode the window keeps its light ground.
-# Nothing changed while Tervana runs: a silent install over it and a silent uninstall end
-# with status 2 and change nothing; the interactive installer and uninstaller ask to close it
-# (Retry, Cancel) and, cancelled, say so and change nothing.
-# Then the installer run again offers the installation's folder and installs there; a higher
-# version replaces it in place, without the file it no longer has; the uninstaller leaves
-# nothing, the parent folder the installer made included. The windows' titles end with no
-# blank. Wine writes no menu entries or icons of the shortcut into the home folder (its menu
-# builder is off), which is the test's own.
-# OUTDIR gets the pictures looked at: windows_*.png.
+#   instalace    (the fixture's setup) the X session and a new prefix; a silent install into
+#                a new folder with Czech letters; Add/Remove Programs names it, with the
+#                project's publisher; the Start menu's shortcut leads to it
+#   zdroje       what Windows reads from the files: tervana.exe, the installer and the
+#                uninstaller carry their version resources, tervana.exe its manifest, and both
+#                programs the icon of every size (read back with wrestool and icotool)
+#   program      the installed program: a start without its platform is said in an error box
+#                and ends with 1; its 496 x 358 window, centred, and its grave is the Linux
+#                build's, pixel for pixel but for the headstone's text, at 100 %, 125 % and
+#                150 %; the typed names reach the headstone after ">>"; the close box ends it
+#                with 0
+#   tmavy_rezim  in Windows' dark mode the window keeps its light ground, its error box is dark
+#   za_behu      nothing changed while Tervana runs: a silent install over it and a silent
+#                uninstall end with status 2 and change nothing; the interactive installer and
+#                uninstaller ask to close it (Retry, Cancel) and, cancelled, say so and change
+#                nothing
+#   stranky      the interactive installer run again: its pages, titled with no blank after;
+#                it offers the installation's folder and installs there; its finish page
+#                starts the program
+#   aktualizace  a silent install again goes into the installation's folder; a higher version
+#                replaces it in place, without the file it no longer has
+#   odinstalace  the uninstaller leaves nothing, the parent folder the installer made
+#                included; Wine wrote no menu entries or icons of the shortcut into the home
+#                folder (its menu builder is off), which is the test's own
+#   konec        (the fixture's cleanup) ends the session and removes the prefix
+#
+# OUTDIR gets the pictures looked at: windows_*.png, and windows-STEP-chyba.png of a failure.
 set -euo pipefail
 
-if (($# != 7)); then
-    echo "usage: $0 INSTALLER LINUX_TERVANA ZAVRI_OKNO OUTDIR NASAD PARAMETRY SEZNAM" >&2
+if (($# != 8)); then
+    echo "usage: $0 STEP INSTALLER LINUX_TERVANA ZAVRI_OKNO OUTDIR NASAD PARAMETRY SEZNAM" >&2
     exit 2
 fi
-INSTALATOR=$1
-LINUX_TERVANA=$2
-ZAVRI_OKNO=$3
-VYSTUP=$4
-NASAD=$5
-PARAMETRY=$6
-SEZNAM=$7
-SNIMEK_CHYBY=$VYSTUP/windows-chyba.png
+KROK=$1
+INSTALATOR=$2
+LINUX_TERVANA=$3
+ZAVRI_OKNO=$4
+VYSTUP=$5
+NASAD=$6
+PARAMETRY=$7
+SEZNAM=$8
+SPOLECNE=$VYSTUP/windows-instalator
+SNIMEK_CHYBY=$VYSTUP/windows-$KROK-chyba.png
 # The first start of a new Wine prefix sets it up: it takes longer than a program's start.
 export TERVANA_X_LIMIT=${TERVANA_X_LIMIT:-60}
 # shellcheck source=tests/program/sezeni_x.sh
@@ -54,31 +66,28 @@ for nastroj in wrestool icotool makensis iconv cmake; do
     command -v "$nastroj" >/dev/null || chyba "$nastroj is missing (tools/install-deps windows)"
 done
 
-HROB="264 320 224 30"         # the grave, Obr: width, height, left, top
-TEXT="328 54 413 176"         # the headstone's text labels (left, top, right, bottom), which
-                              # FreeType and DirectWrite draw each its own way
-POZADI="4 350"               # a point of the bare window ground
+read -r _ _ SIRKA VYSKA <<<"${OBDELNIK[THlOkno]}"
 
-# The start time of process $1 (field 22 of /proc/PID/stat), empty once it has gone: with
-# the pid it tells the process from a later one that got the same pid.
-zacatek()
+# Every Wine command run in the foreground ends within three times LIMIT (the first sets the
+# prefix up).
+wine()
 {
-    local stat
-    read -r stat 2>/dev/null </proc/"$1"/stat || return 0
-    stat=${stat##*) }
-    read -r -a stat <<<"$stat"
-    echo "${stat[19]}"
+    LIMIT_PRIKAZU=$((3 * LIMIT)) s_limitem "wine $*" wine "$@"
 }
 
-# The processes of this test's Wine prefix, "pid start" lines: those whose environment names it.
+# The processes of this test's Wine prefix, "pid start" lines: Wine's own (its loader and its
+# server: what makes them Wine's, as the test's own processes carry the prefix's variable
+# too) whose environment names the prefix.
 wine_procesy()
 {
-    local soubor pid
+    local soubor pid exe
     for soubor in $(grep -lzx "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null); do
         pid=${soubor#/proc/}
         pid=${pid%/environ}
-        echo "$pid $(zacatek "$pid")"
+        exe=$(readlink /proc/"$pid"/exe 2>/dev/null) || continue
+        [[ ${exe##*/} == wine* ]] && precti_stat "$pid" && echo "$pid ${STAT[19]}"
     done
+    return 0
 }
 
 # Ends every process of the prefix: `wineserver -k` reaches only the processes of the
@@ -87,7 +96,7 @@ wine_procesy()
 ukonci_wine()
 {
     [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] || return 0
-    wineserver -k 2>/dev/null
+    s_limitem "wineserver -k" wineserver -k 2>/dev/null || true
     local konec pid start
     mikrosekundy
     konec=$((CAS + 10000000))
@@ -96,7 +105,7 @@ ukonci_wine()
         mikrosekundy
     done
     while read -r pid start; do
-        [[ -n $pid && -n $start && $(zacatek "$pid") == "$start" ]] &&
+        [[ -n $pid ]] && precti_stat "$pid" && [[ ${STAT[19]} == "$start" ]] &&
             grep -qzx "WINEPREFIX=$WINEPREFIX" /proc/"$pid"/environ 2>/dev/null &&
             kill -KILL "$pid" 2>/dev/null
     done < <(wine_procesy)
@@ -109,7 +118,7 @@ cekej_na_wine()
     timeout "$LIMIT" wineserver -w || chyba "Wine's programs did not end within $LIMIT s: $1"
 }
 
-# The Wine prefix lives in the session's folder; its processes end with the session.
+# Whatever a step leaves running of the prefix ends with it; a failure leaves the screen.
 konec_wine()
 {
     local kod=$?
@@ -123,15 +132,12 @@ konec_wine()
     ukonci_sezeni
 }
 
-zacni_sezeni
-trap konec_wine EXIT
-export WINEPREFIX=$SEZENI/wine WINEARCH=win64 WINEDEBUG=-all
+export WINEPREFIX=$SPOLECNE/wine WINEARCH=win64 WINEDEBUG=-all
 # Wine's menu builder would write the Start-menu shortcut as a desktop entry, icons and a
 # menu into the home folder; off, and the home folder is the test's own, checked at the end.
 export WINEDLLOVERRIDES=winemenubuilder.exe=d
-export HOME=$SEZENI/domov
+export HOME=$SPOLECNE/domov
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
-mkdir -p "$HOME"
 C=$WINEPREFIX/drive_c
 NADRAZENA="$C/Programy"
 SLOZKA="$NADRAZENA/Délka života"
@@ -140,8 +146,6 @@ VYCHOZI="$C/Program Files/Tervana"
 ODKAZ="$C/ProgramData/Microsoft/Windows/Start Menu/Programs/Tervana.lnk"
 KLIC='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tervana'
 TERVANA_EXE="$WIN_SLOZKA\\tervana.exe"
-PRIKAZY=$SEZENI/prikazy
-mkdir -p "$PRIKAZY"
 
 # The string values of a version resource of $1 as "Name=value" lines (wrestool gives the
 # resource; its texts are UTF-16).
@@ -288,20 +292,22 @@ over_okno()
         chyba "$1: the $w x $h window at ${info[position]:-?}, not centred on the ${sirka}x$vyska screen"
 }
 
-# Whether the window shows anything at GEOMETRY yet.
+# Whether the window shows GEOMETRY drawn: the same pixels in two captures in a row, and
+# more than one colour in them (a window mapped but not yet painted is one colour).
+KRESBA_PRED=
 nakresleno()
 {
     bezi "$PROGRAM_PID" || chyba "the program ended"
-    [[ -n $(pixely "$1" | head -1) ]]
-}
-
-# The device pixels wholly inside the grave at scale factor $1, as a crop geometry.
-hrob_pri()
-{
-    local w h x y
-    read -r w h x y <<<"$HROB"
-    awk -v f="$1" -v w="$w" -v h="$h" -v x="$x" -v y="$y" 'function strop(v) { return v == int(v) ? v : int(v) + 1 }
-        BEGIN { x0 = strop(x * f); y0 = strop(y * f); printf "%dx%d+%d+%d", int((x + w) * f) - x0, int((y + h) * f) - y0, x0, y0 }'
+    local ted barev
+    ted=$(pixely "$1")
+    barev=$(cut -d' ' -f3 <<<"$ted" | sort -u | grep -c .) || true
+    VIDENO="$barev colours"
+    if [[ -n $ted && $ted == "$KRESBA_PRED" ]] && ((barev > 1 || $(wc -l <<<"$ted") == 1)); then
+        KRESBA_PRED=
+        return 0
+    fi
+    KRESBA_PRED=$ted
+    return 1
 }
 
 # The grave of the Linux build and of the installed program at scale factor $1 (Qt's
@@ -310,13 +316,13 @@ hrob_pri()
 porovnej_hrob()
 {
     local f=$1 hrob linux pozadi_linux velikost_linux rozdily
-    hrob=$(hrob_pri "$f")
+    hrob=$(orez Obr "$f")
     QT_SCALE_FACTOR=$f spust_program "$LINUX_TERVANA"
     over_okno "the Linux build at $f"
     velikost_linux=$VELIKOST
     cekej "the grave drawn by the Linux build" nakresleno "$hrob"
     linux=$(pixely "$hrob")
-    barva $POZADI
+    barva ${BOD[puda]}
     pozadi_linux=$BARVA
     "$ZAVRI_OKNO" close "$OKNO"
     cekej_na_konec
@@ -333,191 +339,28 @@ porovnej_hrob()
         chyba "at $f the window under Wine is ${VELIKOST/ / x }, the Linux build's ${velikost_linux/ / x }"
     cekej "the grave drawn under Wine" nakresleno "$hrob"
     import -window "$OKNO" "$VYSTUP/windows_okno_$f.png" || chyba "cannot capture the window"
-    barva $POZADI
+    barva ${BOD[puda]}
     [[ $BARVA == "$pozadi_linux" ]] ||
         chyba "at $f the window colour under Wine is #$BARVA, not the button face #$pozadi_linux"
     local x0 y0
     IFS=+ read -r _ x0 y0 <<<"$hrob"
     rozdily=$(paste -d ' ' <(echo "$linux") <(pixely "$hrob") |
-        awk -v f="$f" -v x0="$x0" -v y0="$y0" -v text="$TEXT" '
+        awk -v f="$f" -v x0="$x0" -v y0="$y0" -v text="${OBDELNIK[text_nahrobku]}" '
             BEGIN { split(text, t, " ") }
             { x = ($1 + x0) / f; y = ($2 + y0) / f }
-            x >= t[1] - 1 && x < t[3] + 1 && y >= t[2] - 1 && y < t[4] + 1 { next }
+            x >= t[1] - 1 && x < t[1] + t[3] + 1 && y >= t[2] - 1 && y < t[2] + t[4] + 2 { next }
             $3 != $6 { n++; if (n <= 5) s = s sprintf(" (%d,%d) %s/%s", $1 + x0, $2 + y0, $3, $6) }
             END { print n + 0 s }')
     [[ ${rozdily%% *} == 0 ]] ||
         chyba "at $f the grave under Wine differs from the Linux build's in ${rozdily%% *} pixels (Linux/Wine):${rozdily#* }"
 }
 
-
-# What Windows reads from the installer and its programs.
-over_verzi "$INSTALATOR" "FileDescription=Instalace programu Tervana" "ProductName=Tervana" \
-    "CompanyName=Tervana contributors"
-over_ikonu "$INSTALATOR"
-
-# A silent install into a new folder with Czech letters, whose parent is new too.
-spust_windows instalace "$(printf 'Z:%s /S /D=%s' "${INSTALATOR//\//\\}" "$WIN_SLOZKA")" ||
-    chyba "the silent install ended with $?"
-cekej_na_wine "the silent install"
-over_instalaci 1.0.0
-VERZE=$(hodnota DisplayVersion)
-over_verzi "$SLOZKA/tervana.exe" "FileDescription=Tervana" "ProductName=Tervana" \
-    "ProductVersion=$VERZE" "FileVersion=$VERZE" "OriginalFilename=tervana.exe" \
-    "LegalCopyright=Copyright 2026 Tervana contributors, GPL-3.0-or-later"
-over_verzi "$SLOZKA/odinstalovat.exe" "FileDescription=Odinstalace programu Tervana" \
-    "OriginalFilename=odinstalovat.exe" "ProductVersion=$VERZE"
-over_ikonu "$SLOZKA/tervana.exe"
-# The manifest: Windows 10 and 11, per-monitor DPI awareness v2 as Qt 6 sets it at start.
-MANIFEST=$(wrestool -x --raw --type=24 "$SLOZKA/tervana.exe" 2>/dev/null)
-for cast in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' '>PerMonitorV2</dpiAwareness>' \
-    '>true/pm</dpiAware>' '<requestedExecutionLevel level="asInvoker"'; do
-    grep -qF "$cast" <<<"$MANIFEST" || chyba "tervana.exe's manifest has no $cast"
-done
-
-# A start that cannot open the window (no such platform): Qt says so in its error box, and
-# once that is closed the program ends with 1, as on Linux.
-WINEQT_QPA_PLATFORM=nikde spust_program wine "$TERVANA_EXE"
-read -r _ w h < <("$ZAVRI_OKNO" info "$OKNO" | grep '^size ')
-[[ "$w $h" != "496 358" ]] || chyba "a start without its platform opened the window"
-cekej "the error box drawn" nakresleno "1x1+$((w / 2))+$((h / 2))"
-xdotool mousemove --window "$OKNO" $((w / 2)) $((h - 22)) click 1   # its OK
-cekej_na_konec
-((KOD == 1)) || chyba "a start without its platform ended with $KOD, not 1"
-
-# The scales Windows users work at, then 100 %, where the run goes on.
-for f in 1.25 1.5; do
-    porovnej_hrob "$f"
-    "$ZAVRI_OKNO" close "$OKNO"
+zavri_program()
+{
+    "$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
     cekej_na_konec
-    ((KOD == 0)) || chyba "the installed program at $f ended with $KOD"
-done
-
-# Pictures to look at, at 125 %, 150 % and 200 %: the longest names on the headstone, then
-# the first option screen. A step is done once the place it changes has changed.
-zmenilo_se()
-{
-    bezi "$PROGRAM_PID" || chyba "the program ended"
-    [[ $(pixely "$1" | md5sum) != "$2" ]]
+    ((KOD == 0)) || chyba "$1 ended with $KOD after the close request"
 }
-for f in 1.25 1.5 2; do
-    WINEQT_SCALE_FACTOR=$f spust_program wine "$TERVANA_EXE"
-    napis=$(awk -v f="$f" 'BEGIN { printf "%dx%d+%d+%d", 100 * f, 40 * f, 322 * f, 50 * f }')
-    volby=$(awk -v f="$f" 'BEGIN { printf "%dx%d+%d+%d", 120 * f, 60 * f, 60 * f, 130 * f }')
-    pred=$(pixely "$napis" | md5sum)
-    xdotool mousemove --window "$OKNO" "$(awk -v f="$f" 'BEGIN { print int(110 * f) }')" \
-        "$(awk -v f="$f" 'BEGIN { print int(160 * f) }')" click 1
-    xdotool type --delay 20 Maxmilianolomouc
-    xdotool key Tab
-    xdotool type --delay 20 Svatopluksvatopl
-    xdotool key Return
-    cekej "the long names on the headstone at $f" zmenilo_se "$napis" "$pred"
-    import -window "$OKNO" "$VYSTUP/windows_jmena_$f.png" || chyba "cannot capture the window"
-    pred=$(pixely "$volby" | md5sum)
-    xdotool type --delay 20 1980
-    xdotool key Return
-    cekej "the first option screen at $f" zmenilo_se "$volby" "$pred"
-    import -window "$OKNO" "$VYSTUP/windows_volby_$f.png" || chyba "cannot capture the window"
-    "$ZAVRI_OKNO" close "$OKNO"
-    cekej_na_konec
-    ((KOD == 0)) || chyba "the installed program at $f ended with $KOD"
-done
-porovnej_hrob 1
-[[ $VELIKOST == "496 358" ]] || chyba "client area ${VELIKOST/ / x }, not 496 x 358"
-
-# The names on the headstone after ">>": the lines of the first name and the surname, empty
-# before, have their letters (the inscription's grey) after.
-JMENA="88x29+328+54"
-PRED=$(pixely "$JMENA")
-# Wine takes the focus from a click, as without a window manager nothing else gives it.
-xdotool mousemove --window "$OKNO" 110 160 click 1   # into the first name's field
-xdotool type --delay 20 Jan
-xdotool key Tab
-xdotool type --delay 20 Novak
-xdotool key Return
-napsano()
-{
-    bezi "$PROGRAM_PID" || chyba "the program ended"
-    local jine
-    jine=$(paste -d ' ' <(echo "$PRED") <(pixely "$JMENA") | awk '$3 != $6 { n++ } END { print n + 0 }')
-    VIDENO="$jine pixels of the name lines changed"
-    ((jine > 40))
-}
-cekej "the names on the headstone" napsano
-import -window "$OKNO" "$VYSTUP/windows_nahrobek.png" || chyba "cannot capture the window"
-
-"$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
-cekej_na_konec
-((KOD == 0)) || chyba "the installed program ended with $KOD after the close request"
-
-# Windows' dark mode, with Qt asked to follow it in its palette too (darkmode=2): the error
-# box, Qt's own, turns dark, while the window keeps its light ground.
-wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
-    /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1 || chyba "cannot switch on the dark mode"
-# Qt 6.7 and later follow it in Fusion and the Windows 11 style, not in the modern Windows
-# style that Wine's Windows version gets: there the dark mode is tried under Fusion.
-tmavy_styl=()
-[[ -f $SLOZKA/styles/qmodernwindowsstyle.dll ]] && tmavy_styl=(WINEQT_STYLE_OVERRIDE=fusion)
-spust_program env "${tmavy_styl[@]}" WINEQT_QPA_PLATFORM=windows:darkmode=2 wine "$TERVANA_EXE"
-cekej "the grave drawn in the dark mode" nakresleno "$(hrob_pri 1)"
-import -window "$OKNO" "$VYSTUP/windows_tmave.png" || chyba "cannot capture the window"
-barva $POZADI
-((16#${BARVA:0:2} >= 0xC0 && 16#${BARVA:2:2} >= 0xC0 && 16#${BARVA:4:2} >= 0xC0)) ||
-    chyba "in the dark mode the window's ground is #$BARVA, not light"
-xdotool mousemove --window "$OKNO" 110 160 click 1
-xdotool key Return   # on to the birth year, and ">>" with none typed:
-xdotool key Return   # "Nesprávně zadaný rok narození."
-najdi_box()
-{
-    bezi "$PROGRAM_PID" || chyba "the program ended"
-    BOX=$(xdotool search --onlyvisible --name '^Chyba$' 2>/dev/null | head -1)
-    [[ -n $BOX ]]
-}
-cekej "the error box" najdi_box
-box_tmavy()
-{
-    local r g b
-    read -r r g b < <("$ZAVRI_OKNO" pixel "$BOX" 3 3) || return 1
-    VIDENO="its corner $r $g $b"
-    ((r < 0x60 && g < 0x60 && b < 0x60))
-}
-cekej "a dark error box (Qt did not take the dark mode: nothing was tested)" box_tmavy
-import -window root "$VYSTUP/windows_tmave_box.png" 2>/dev/null || true
-# Return once, as a user presses it: through XTEST with the pointer over the box, which then
-# has the keyboard whether Wine gives it the focus or the focus follows the pointer, and
-# whatever X window Wine has given the box by now (Wine 10 may give a shown box another one).
-BOX=$(xdotool search --onlyvisible --name '^Chyba$' 2>/dev/null | head -1)
-[[ -n $BOX ]] || chyba "the error box went before its OK"
-eval "$(xdotool getwindowgeometry --shell "$BOX" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) key Return
-"$ZAVRI_OKNO" close "$OKNO"
-cekej_na_konec
-((KOD == 0)) || chyba "the installed program in the dark mode ended with $KOD"
-
-
-# --- Nothing changed while Tervana runs.
-spust_program wine "$TERVANA_EXE"
-PRED=$(otisk)
-# A silent install over it ends with 2 and leaves the installation as it was.
-kod=0
-wine "$INSTALATOR" /S || kod=$?
-((kod == 2)) || chyba "a silent install over the running program ended with $kod, not 2"
-[[ $(otisk) == "$PRED" ]] || chyba "a silent install over the running program changed the installation"
-# So does the silent uninstall: run in place it ends with 2; as Add/Remove Programs runs it,
-# it hands the work to a copy of itself in the temporary folder (as every NSIS uninstaller),
-# which ends having changed nothing.
-kod=0
-spust_windows odinstalace_na_miste "\"$WIN_SLOZKA\\odinstalovat.exe\" /S _?=$WIN_SLOZKA" || kod=$?
-((kod == 2)) || chyba "a silent uninstall with the program running ended with $kod, not 2"
-[[ $(otisk) == "$PRED" ]] || chyba "a silent uninstall with the program running changed the installation"
-wine "$SLOZKA/odinstalovat.exe" /S || chyba "the uninstaller's start ended with $?"
-kopie_skoncila()
-{
-    VIDENO=$(wine_procesy | while read -r pid _; do tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null; echo; done |
-        grep -ai 'au_\.exe\|~nsu' || true)
-    [[ -z $VIDENO ]]
-}
-cekej "the end of the uninstaller's copy" kopie_skoncila
-[[ $(otisk) == "$PRED" ]] || chyba "a silent uninstall with the program running changed the installation"
 
 # The windows of the interactive installer or uninstaller named $1: the dialog in OKNO_NSIS,
 # and a message box over it (a second window of the same title) in BOX.
@@ -544,28 +387,53 @@ obsah()
 {
     import -window "$OKNO_NSIS" png:- 2>/dev/null | md5sum
 }
-# Return, as a user presses it, into the window $1 (the pointer over it: see the dark mode).
+# Return (or the key $2), as a user presses it, into the window $1: through XTEST with the
+# pointer over it, which then has the keyboard whether Wine gives it the focus or the focus
+# follows the pointer. A window gone meanwhile gets nothing.
 enter()
 {
-    local X Y WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 8)) key "${2:-Return}"
+    local X Y WIDTH HEIGHT geometrie x y
+    geometrie=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 0
+    eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$geometrie")"
+    x=$((X + WIDTH / 2)) y=$((Y + 8))
+    # xdotool's --sync waits for a move, and for a pointer already there until its timeout.
+    [[ $(xdotool getmouselocation 2>/dev/null) == "x:$x y:$y "* ]] || xdotool mousemove --sync "$x" "$y"
+    xdotool key "${2:-Return}"
 }
-# Waits for the next page of the dialog: a picture other than $1, the same twice in a row.
+# The next page of the dialog: a picture other than PRED_STRANKA, the same twice in a row,
+# into STRANKA.
+PRED_STRANKA=
 STRANKA=
+POSLEDNI_STRANKA=
+nova_stranka()
+{
+    local ted
+    okna_nsis "$TITUL" || return 1
+    ted=$(obsah)
+    if [[ $ted != "$PRED_STRANKA" && $ted == "$POSLEDNI_STRANKA" ]]; then
+        STRANKA=$ted
+        return 0
+    fi
+    POSLEDNI_STRANKA=$ted
+    [[ $ted == "$PRED_STRANKA" ]] || return 2   # being drawn
+    return 1
+}
+# The dialog no longer shows the page STRANKA.
+jina_stranka()
+{
+    okna_nsis "$TITUL" || return 1
+    [[ $(obsah) != "$STRANKA" ]]
+}
 dalsi_stranka()
 {
-    local pred=$1 posledni='' ted
-    nova()
-    {
-        okna_nsis "$TITUL" || return 1
-        ted=$(obsah)
-        [[ $ted != "$pred" && $ted == "$posledni" ]] && return 0
-        posledni=$ted
-        return 1
-    }
-    cekej "the next page of \"$TITUL\"" nova
-    STRANKA=$ted
+    PRED_STRANKA=$STRANKA POSLEDNI_STRANKA=
+    cekej "the next page of \"$TITUL\"" nova_stranka
+}
+# Return on the dialog, pressed again should it be lost, until the next page is there.
+dalsi()
+{
+    PRED_STRANKA=$STRANKA POSLEDNI_STRANKA=
+    stiskni "the page of \"$TITUL\" after $1" nova_stranka -- enter "$OKNO_NSIS"
 }
 # A message box over the dialog, other than the box $1 (a box asked again is a new window),
 # drawn: its picture the same twice in a row.
@@ -577,7 +445,7 @@ box_je()
     ted=$(import -window "$BOX" png:- 2>/dev/null | md5sum)
     [[ $ted == "$BOX_OBSAH" ]] && return 0
     BOX_OBSAH=$ted
-    return 1
+    return 2   # being drawn
 }
 box_neni()
 {
@@ -589,85 +457,283 @@ nsis_skoncil()
     ! okna_nsis "$TITUL"
 }
 
-# The interactive uninstaller: its Odinstalovat asks to close the program; Retry asks again,
-# Storno ends it, "Odinstalace přerušena", with nothing changed.
-TITUL="Odinstalace Tervana"
-wine "$SLOZKA/odinstalovat.exe" || chyba "the uninstaller's start ended with $?"
-cekej "the uninstaller's window" okna_nsis "$TITUL"
-over_titulky "$TITUL"
-dalsi_stranka ""
-enter "$OKNO_NSIS"                      # Odinstalovat
-cekej "the box asking to close the program" box_je
-over_titulky "$TITUL"
-import -window root "$VYSTUP/windows_odinstalace_bezi.png" 2>/dev/null || true
-# Opakovat, the program still running. A Return that comes before Wine has given the box the
-# keyboard reaches no window and leaves the same box: after 5 s it is pressed again.
-STARY_BOX=$BOX
-enter "$STARY_BOX"
-mikrosekundy
-STISK=$CAS
-box_znovu()
-{
-    box_je "$STARY_BOX" && return 0
-    mikrosekundy
-    if [[ $BOX == "$STARY_BOX" ]] && ((CAS - STISK > 5000000)); then
-        enter "$STARY_BOX"
-        STISK=$CAS
-    fi
-    return 1
-}
-cekej "the box asked again" box_znovu
-enter "$BOX" Escape                     # Storno
-cekej "the box gone after Storno" box_neni
-dalsi_stranka "$STRANKA"
-over_titulky "$TITUL"
-import -window "$OKNO_NSIS" "$VYSTUP/windows_odinstalace_prerusena.png" 2>/dev/null || true
-enter "$OKNO_NSIS"                      # Zavřít
-cekej "the end of the uninstaller" nsis_skoncil
-[[ $(otisk) == "$PRED" ]] || chyba "the uninstall cancelled with the program running changed the installation"
-
-# The interactive installer over the running program: Instalovat asks to close it, Storno
-# ends it with 2 and nothing changed.
-TITUL="Instalace Tervana"
 # Starts the interactive installer (its pid in NSIS_PID) and goes on to its folder page,
 # whose picture is saved as $1.
 k_volbe_slozky()
 {
-    setpriv --pdeathsig TERM wine "$INSTALATOR" &
-    NSIS_PID=$!
+    TITUL="Instalace Tervana"
+    spust_proces wine "$INSTALATOR"
+    NSIS_PID=$PID
     cekej "the installer's window" okna_nsis "$TITUL"
-    dalsi_stranka ""
+    STRANKA=
+    dalsi_stranka
     over_titulky "$TITUL"
-    for _ in licence slozka; do
-        enter "$OKNO_NSIS"              # Další, Souhlasím
-        dalsi_stranka "$STRANKA"
+    local tlacitko
+    for tlacitko in Další Souhlasím; do
+        dalsi "$tlacitko"
         over_titulky "$TITUL"
     done
     import -window "$OKNO_NSIS" "$VYSTUP/$1" 2>/dev/null || true
 }
-k_volbe_slozky windows_instalace_slozka.png
-enter "$OKNO_NSIS"                      # Instalovat
-cekej "the box asking to close the program" box_je
-over_titulky "$TITUL"
-import -window root "$VYSTUP/windows_instalace_bezi.png" 2>/dev/null || true
-enter "$BOX" Escape                     # Storno
-cekej "the box gone after Storno" box_neni
-dalsi_stranka "$STRANKA"
-enter "$OKNO_NSIS"                      # Zavřít
-kod=0
-wait "$NSIS_PID" || kod=$?
-((kod == 2)) || chyba "the installer cancelled over the running program ended with $kod, not 2"
-[[ $(otisk) == "$PRED" ]] || chyba "the install cancelled over the running program changed the installation"
 
-"$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
-cekej_na_konec
-((KOD == 0)) || chyba "the installed program ended with $KOD after the close request"
-cekej_na_wine "the program's end"
+# The end of the interactive installer after the press on its last page ($2): its status $1.
+konec_nsis()
+{
+    stiskni "the end of the installer after $2" skoncil_proces "$NSIS_PID" -- enter "$OKNO_NSIS"
+    pockej_na_proces "$NSIS_PID" "the installer"
+    ((KOD == $1)) || chyba "the installer ended with $KOD after $2, not $1"
+}
 
-# --- One installation. The installer run again offers its folder, installs there (its
-# finish page starts the program), and there is one entry and one shortcut.
-k_volbe_slozky windows_instalace_znovu.png
-enter "$OKNO_NSIS"                      # Instalovat
+
+# A silent install into a new folder with Czech letters, whose parent is new too.
+nainstaluj()
+{
+    spust_windows instalace "$(printf 'Z:%s /S /D=%s' "${INSTALATOR//\//\\}" "$WIN_SLOZKA")" ||
+        chyba "the silent install ended with $?"
+    cekej_na_wine "the silent install"
+    over_instalaci 1.0.0
+}
+
+# What a step works on is the fixture's installation; a step run again, or alone after the
+# uninstall, makes it again first.
+nainstalovano()
+{
+    [[ -e $SLOZKA/odinstalovat.exe ]] || nainstaluj
+}
+
+
+# --- The steps.
+
+krok_instalace()
+{
+    ukonci_sdilene_sezeni "$SPOLECNE"
+    [[ -d $WINEPREFIX ]] && ukonci_wine
+    rm -rf "$SPOLECNE"
+    zacni_sdilene_sezeni "$SPOLECNE"
+    pripoj_sezeni "$SPOLECNE"
+    trap konec_wine EXIT
+    mkdir -p "$HOME" "$PRIKAZY"
+    nainstaluj
+}
+
+krok_zdroje()
+{
+    over_verzi "$INSTALATOR" "FileDescription=Instalace programu Tervana" "ProductName=Tervana" \
+        "CompanyName=Tervana contributors"
+    over_ikonu "$INSTALATOR"
+    local verze
+    verze=$(hodnota DisplayVersion)
+    over_verzi "$SLOZKA/tervana.exe" "FileDescription=Tervana" "ProductName=Tervana" \
+        "ProductVersion=$verze" "FileVersion=$verze" "OriginalFilename=tervana.exe" \
+        "LegalCopyright=Copyright 2026 Tervana contributors, GPL-3.0-or-later"
+    over_verzi "$SLOZKA/odinstalovat.exe" "FileDescription=Odinstalace programu Tervana" \
+        "OriginalFilename=odinstalovat.exe" "ProductVersion=$verze"
+    over_ikonu "$SLOZKA/tervana.exe"
+    # The manifest: Windows 10 and 11, per-monitor DPI awareness v2 as Qt 6 sets it at start.
+    local manifest cast
+    manifest=$(wrestool -x --raw --type=24 "$SLOZKA/tervana.exe" 2>/dev/null)
+    for cast in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' '>PerMonitorV2</dpiAwareness>' \
+        '>true/pm</dpiAware>' '<requestedExecutionLevel level="asInvoker"'; do
+        grep -qF "$cast" <<<"$manifest" || chyba "tervana.exe's manifest has no $cast"
+    done
+}
+
+# A step is done once the place it changes has changed.
+zmenilo_se()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended"
+    [[ $(pixely "$1" | md5sum) != "$2" ]]
+}
+
+krok_program()
+{
+    # A start that cannot open the window (no such platform): Qt says so in its error box,
+    # and once that is closed the program ends with 1, as on Linux.
+    WINEQT_QPA_PLATFORM=nikde spust_program wine "$TERVANA_EXE"
+    local w h
+    read -r _ w h < <("$ZAVRI_OKNO" info "$OKNO" | grep '^size ')
+    [[ "$w $h" != "$SIRKA $VYSKA" ]] || chyba "a start without its platform opened the window"
+    cekej "the error box drawn" nakresleno "1x1+$((w / 2))+$((h / 2))"
+    stiskni "the end of the program after the OK of its error box" skoncil_proces "$PROGRAM_PID" -- \
+        xdotool mousemove --window "$OKNO" $((w / 2)) $((h - 22)) click 1
+    cekej_na_konec
+    ((KOD == 1)) || chyba "a start without its platform ended with $KOD, not 1"
+
+    # The scales Windows users work at, then 100 %, where the run goes on.
+    local f
+    for f in 1.25 1.5; do
+        porovnej_hrob "$f"
+        zavri_program "the installed program at $f"
+    done
+
+    # Pictures to look at, at 125 %, 150 % and 200 %: the longest names on the headstone,
+    # then the first option screen.
+    local napis volby pred
+    for f in 1.25 1.5 2; do
+        WINEQT_SCALE_FACTOR=$f spust_program wine "$TERVANA_EXE"
+        napis=$(orez jmena "$f")
+        volby=$(orez PanelRadio1 "$f")
+        pred=$(pixely "$napis" | md5sum)
+        klikni_na Edit_krestni "$f"
+        xdotool type --delay 20 Maxmilianolomouc
+        xdotool key Tab
+        xdotool type --delay 20 Svatopluksvatopl
+        stiskni "the long names on the headstone at $f after Return" zmenilo_se "$napis" "$pred" -- \
+            xdotool key Return
+        import -window "$OKNO" "$VYSTUP/windows_jmena_$f.png" || chyba "cannot capture the window"
+        pred=$(pixely "$volby" | md5sum)
+        xdotool type --delay 20 1980
+        stiskni "the first option screen at $f after Return" zmenilo_se "$volby" "$pred" -- \
+            xdotool key Return
+        import -window "$OKNO" "$VYSTUP/windows_volby_$f.png" || chyba "cannot capture the window"
+        zavri_program "the installed program at $f"
+    done
+    porovnej_hrob 1
+    [[ $VELIKOST == "$SIRKA $VYSKA" ]] || chyba "client area ${VELIKOST/ / x }, not $SIRKA x $VYSKA"
+
+    # The names on the headstone after ">>": the lines of the first name and the surname,
+    # empty before, have their letters (the inscription's grey) after.
+    JMENA=$(orez jmena)
+    PRED=$(pixely "$JMENA")
+    # Wine takes the focus from a click, as without a window manager nothing else gives it.
+    klikni_na Edit_krestni
+    xdotool type --delay 20 Jan
+    xdotool key Tab
+    xdotool type --delay 20 Novak
+    napsano()
+    {
+        bezi "$PROGRAM_PID" || chyba "the program ended"
+        local jine
+        jine=$(paste -d ' ' <(echo "$PRED") <(pixely "$JMENA") | awk '$3 != $6 { n++ } END { print n + 0 }')
+        VIDENO="$jine pixels of the name lines changed"
+        ((jine > 40))
+    }
+    stiskni "the names on the headstone after Return" napsano -- xdotool key Return
+    import -window "$OKNO" "$VYSTUP/windows_nahrobek.png" || chyba "cannot capture the window"
+    zavri_program "the installed program"
+}
+
+# The error box of the program in the dark mode, shown: BOX.
+najdi_box()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended"
+    BOX=$(xdotool search --onlyvisible --name '^Chyba$' 2>/dev/null | head -1)
+    [[ -n $BOX ]]
+}
+box_zavren()
+{
+    ! xdotool search --onlyvisible --name '^Chyba$' >/dev/null 2>&1
+}
+box_tmavy()
+{
+    local r g b
+    read -r r g b < <("$ZAVRI_OKNO" pixel "$BOX" 3 3) || return 1
+    VIDENO="its corner $r $g $b"
+    ((r < 0x60 && g < 0x60 && b < 0x60))
+}
+
+krok_tmavy_rezim()
+{
+    # Windows' dark mode, with Qt asked to follow it in its palette too (darkmode=2): the
+    # error box, Qt's own, turns dark, while the window keeps its light ground. The light
+    # mode comes back at the end, whatever the end.
+    local tema='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
+    trap 'kod=$?; wine reg delete "'"$tema"'" /v AppsUseLightTheme /f >/dev/null 2>&1; (exit $kod); konec_wine' EXIT
+    wine reg add "$tema" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1 ||
+        chyba "cannot switch on the dark mode"
+    # Qt 6.7 and later follow it in Fusion and the Windows 11 style, not in the modern Windows
+    # style that Wine's Windows version gets: there the dark mode is tried under Fusion.
+    local tmavy_styl=()
+    [[ -f $SLOZKA/styles/qmodernwindowsstyle.dll ]] && tmavy_styl=(WINEQT_STYLE_OVERRIDE=fusion)
+    spust_program env "${tmavy_styl[@]}" WINEQT_QPA_PLATFORM=windows:darkmode=2 wine "$TERVANA_EXE"
+    cekej "the grave drawn in the dark mode" nakresleno "$(orez Obr)"
+    import -window "$OKNO" "$VYSTUP/windows_tmave.png" || chyba "cannot capture the window"
+    barva ${BOD[puda]}
+    ((16#${BARVA:0:2} >= 0xC0 && 16#${BARVA:2:2} >= 0xC0 && 16#${BARVA:4:2} >= 0xC0)) ||
+        chyba "in the dark mode the window's ground is #$BARVA, not light"
+    klikni_na Edit_krestni
+    otisk_mista "$OTAZKA"
+    PREDCHOZI_OTISK=$OTISK
+    stiskni "the birth-year screen after Return" nova_otazka -- xdotool key Return
+    # ">>" with no year typed: "Nesprávně zadaný rok narození."
+    stiskni "the error box after Return with no year" najdi_box -- xdotool key Return
+    cekej "a dark error box (Qt did not take the dark mode: nothing was tested)" box_tmavy
+    import -window root "$VYSTUP/windows_tmave_box.png" 2>/dev/null || true
+    # Its OK by Return, into whatever X window Wine has given the box by now (Wine 10 may
+    # give a shown box another one).
+    stiskni "the error box closed by Return" box_zavren -- \
+        eval 'najdi_box && enter "$BOX"'
+    zavri_program "the installed program in the dark mode"
+}
+
+krok_za_behu()
+{
+    spust_program wine "$TERVANA_EXE"
+    PRED=$(otisk)
+    # A silent install over it ends with 2 and leaves the installation as it was.
+    local kod=0
+    wine "$INSTALATOR" /S || kod=$?
+    ((kod == 2)) || chyba "a silent install over the running program ended with $kod, not 2"
+    [[ $(otisk) == "$PRED" ]] || chyba "a silent install over the running program changed the installation"
+    # So does the silent uninstall: run in place it ends with 2; as Add/Remove Programs runs
+    # it, it hands the work to a copy of itself in the temporary folder (as every NSIS
+    # uninstaller), which ends having changed nothing.
+    kod=0
+    spust_windows odinstalace_na_miste "\"$WIN_SLOZKA\\odinstalovat.exe\" /S _?=$WIN_SLOZKA" || kod=$?
+    ((kod == 2)) || chyba "a silent uninstall with the program running ended with $kod, not 2"
+    [[ $(otisk) == "$PRED" ]] || chyba "a silent uninstall with the program running changed the installation"
+    wine "$SLOZKA/odinstalovat.exe" /S || chyba "the uninstaller's start ended with $?"
+    kopie_skoncila()
+    {
+        VIDENO=$(wine_procesy | while read -r pid _; do tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null; echo; done |
+            grep -ai 'au_\.exe\|~nsu' || true)
+        [[ -z $VIDENO ]]
+    }
+    cekej "the end of the uninstaller's copy" kopie_skoncila
+    [[ $(otisk) == "$PRED" ]] || chyba "a silent uninstall with the program running changed the installation"
+
+    # The interactive uninstaller: its Odinstalovat asks to close the program; Retry asks
+    # again, Storno ends it, "Odinstalace přerušena", with nothing changed.
+    TITUL="Odinstalace Tervana"
+    wine "$SLOZKA/odinstalovat.exe" || chyba "the uninstaller's start ended with $?"
+    cekej "the uninstaller's window" okna_nsis "$TITUL"
+    over_titulky "$TITUL"
+    STRANKA=
+    dalsi_stranka
+    stiskni "the box asking to close the program after Odinstalovat" box_je -- enter "$OKNO_NSIS"
+    over_titulky "$TITUL"
+    import -window root "$VYSTUP/windows_odinstalace_bezi.png" 2>/dev/null || true
+    # Opakovat, the program still running: the same question in a new box.
+    local stary_box=$BOX
+    stiskni "the box asked again after Opakovat" box_je "$stary_box" -- enter "$stary_box"
+    stiskni "the box gone after Storno" box_neni -- enter "$BOX" Escape
+    dalsi_stranka
+    over_titulky "$TITUL"
+    import -window "$OKNO_NSIS" "$VYSTUP/windows_odinstalace_prerusena.png" 2>/dev/null || true
+    stiskni "the end of the uninstaller after Zavřít" nsis_skoncil -- enter "$OKNO_NSIS"
+    [[ $(otisk) == "$PRED" ]] || chyba "the uninstall cancelled with the program running changed the installation"
+
+    # The interactive installer over the running program: Instalovat asks to close it,
+    # Storno ends it with 2 and nothing changed.
+    k_volbe_slozky windows_instalace_slozka.png
+    stiskni "the box asking to close the program after Instalovat" box_je -- enter "$OKNO_NSIS"
+    over_titulky "$TITUL"
+    import -window root "$VYSTUP/windows_instalace_bezi.png" 2>/dev/null || true
+    stiskni "the box gone after Storno" box_neni -- enter "$BOX" Escape
+    dalsi_stranka
+    konec_nsis 2 "Zavřít, cancelled over the running program"
+    [[ $(otisk) == "$PRED" ]] || chyba "the install cancelled over the running program changed the installation"
+
+    zavri_program "the installed program"
+    cekej_na_wine "the program's end"
+}
+
+# The program started by the installer's finish page: OKNO.
+najdi_spusteny()
+{
+    OKNO=$(xdotool search --onlyvisible --name '^Tervana$' 2>/dev/null | head -1)
+    [[ -n $OKNO ]]
+}
 # The finish page, once the files are done: the picture on its left, as on the first page.
 konec_instalace()
 {
@@ -677,49 +743,92 @@ konec_instalace()
     VIDENO="its left side $r $g $b"
     ((r < 80 && g < 80))   # dark blue, of whichever shade NSIS has
 }
-cekej "the installer's finish page" konec_instalace
-dalsi_stranka "$STRANKA"
-over_titulky "$TITUL"
-import -window "$OKNO_NSIS" "$VYSTUP/windows_instalace_hotovo.png" 2>/dev/null || true
-enter "$OKNO_NSIS"                      # Dokončit, "Spustit program Tervana" checked
-kod=0
-wait "$NSIS_PID" || kod=$?
-((kod == 0)) || chyba "the second install ended with $kod"
-najdi_spusteny()
+
+krok_stranky()
 {
-    OKNO=$(xdotool search --onlyvisible --name '^Tervana$' 2>/dev/null | head -1)
-    [[ -n $OKNO ]]
+    # The installer run again offers its folder, installs there (its finish page starts the
+    # program), and there is one entry and one shortcut.
+    PRED=$(otisk)
+    k_volbe_slozky windows_instalace_znovu.png
+    stiskni "the installer's next page after Instalovat" jina_stranka -- enter "$OKNO_NSIS"
+    cekej "the installer's finish page" konec_instalace
+    dalsi_stranka
+    over_titulky "$TITUL"
+    import -window "$OKNO_NSIS" "$VYSTUP/windows_instalace_hotovo.png" 2>/dev/null || true
+    konec_nsis 0 "Dokončit, \"Spustit program Tervana\" checked"
+    cekej "the program started by the finish page" najdi_spusteny
+    "$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
+    cekej_na_wine "the end of the program started by the finish page"
+    over_instalaci 1.0.0
+    [[ $(otisk) != "$PRED" ]] || chyba "the install from its pages changed nothing"
 }
-cekej "the program started by the finish page" najdi_spusteny
-"$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
-cekej_na_wine "the end of the program started by the finish page"
-over_instalaci 1.0.0
-[[ $(otisk) != "$PRED" ]] || chyba "the second install changed nothing"
 
-# A higher version over it, made from the same files with one licence less and one more:
-# installed silently where the installation is, without the file it no longer has.
-VYSSI=1.0.1
-grep -v '^licence/mingw-w64.txt|' "$SEZNAM" >"$PRIKAZY/seznam.txt"
-echo "licence/Tervana-$VYSSI.txt|$SEZNAM" >>"$PRIKAZY/seznam.txt"
-cmake -DPARAMETRY="$PARAMETRY" -DSEZNAM="$PRIKAZY/seznam.txt" -DSTAGE="$PRIKAZY/Tervana" \
-    -DNSH="$PRIKAZY/nsh" -DVERSION=$VYSSI -DOUTFILE="$PRIKAZY/tervana-$VYSSI-setup.exe" \
-    -P "$NASAD" >/dev/null || chyba "cannot make the installer of $VYSSI"
-wine "$PRIKAZY/tervana-$VYSSI-setup.exe" /S || chyba "the silent install of $VYSSI ended with $?"
-cekej_na_wine "the install of $VYSSI"
-over_instalaci $VYSSI
-[[ -f $SLOZKA/licence/Tervana-$VYSSI.txt ]] || chyba "$VYSSI did not install its new file"
-[[ ! -e $SLOZKA/licence/mingw-w64.txt ]] || chyba "$VYSSI left the file of 1.0.0 it no longer has"
+krok_aktualizace()
+{
+    # A silent install over the installation, no folder given: into the installation's
+    # folder, no second copy.
+    PRED=$(otisk)
+    wine "$INSTALATOR" /S || chyba "the silent install over the installation ended with $?"
+    cekej_na_wine "the silent install over the installation"
+    over_instalaci 1.0.0
+    [[ $(otisk) != "$PRED" ]] || chyba "the silent install over the installation changed nothing"
 
-# The uninstall, as Add/Remove Programs runs it: nothing left, the parent folder the
-# installer made included.
-wine "$SLOZKA/odinstalovat.exe" /S || chyba "the silent uninstall ended with $?"
-cekej_na_wine "the silent uninstall"
-[[ ! -e $NADRAZENA ]] ||
-    chyba "left behind: $(find "$NADRAZENA" | head -5 | paste -sd ' ')"
-[[ ! -e $ODKAZ ]] || chyba "the Start-menu shortcut is left behind"
-! wine reg query "$KLIC" >/dev/null 2>&1 || chyba "the entry of Add/Remove Programs is left behind"
+    # A higher version over it, made from the same files with one licence less and one more:
+    # installed silently where the installation is, without the file it no longer has.
+    local vyssi=1.0.1
+    grep -v '^licence/mingw-w64.txt|' "$SEZNAM" >"$PRIKAZY/seznam.txt"
+    echo "licence/Tervana-$vyssi.txt|$SEZNAM" >>"$PRIKAZY/seznam.txt"
+    # makensis compresses the whole installation: minutes on a loaded machine.
+    LIMIT_PRIKAZU=$((8 * LIMIT)) s_limitem "the making of the installer of $vyssi" cmake -DPARAMETRY="$PARAMETRY" \
+        -DSEZNAM="$PRIKAZY/seznam.txt" -DSTAGE="$PRIKAZY/Tervana" -DNSH="$PRIKAZY/nsh" \
+        -DVERSION=$vyssi -DOUTFILE="$PRIKAZY/tervana-$vyssi-setup.exe" \
+        -P "$NASAD" >/dev/null || chyba "cannot make the installer of $vyssi"
+    wine "$PRIKAZY/tervana-$vyssi-setup.exe" /S || chyba "the silent install of $vyssi ended with $?"
+    cekej_na_wine "the install of $vyssi"
+    over_instalaci $vyssi
+    [[ -f $SLOZKA/licence/Tervana-$vyssi.txt ]] || chyba "$vyssi did not install its new file"
+    [[ ! -e $SLOZKA/licence/mingw-w64.txt ]] || chyba "$vyssi left the file of 1.0.0 it no longer has"
+}
 
-# Nothing of Wine's menu builder in the home folder.
-MENU=$(find "$HOME" \( -name '*.desktop' -o -name '*.directory' -o -name '*.menu' -o -path '*/icons/*' -o -path '*/applications/*' \) -print)
-[[ -z $MENU ]] || chyba "Wine wrote into the home folder: $(head -5 <<<"$MENU" | paste -sd ' ')"
-echo "PASS: installed, run, refused while running, installed again, upgraded and uninstalled under Wine"
+krok_odinstalace()
+{
+    # The uninstall, as Add/Remove Programs runs it: nothing left, the parent folder the
+    # installer made included.
+    wine "$SLOZKA/odinstalovat.exe" /S || chyba "the silent uninstall ended with $?"
+    cekej_na_wine "the silent uninstall"
+    [[ ! -e $NADRAZENA ]] ||
+        chyba "left behind: $(find "$NADRAZENA" | head -5 | paste -sd ' ')"
+    [[ ! -e $ODKAZ ]] || chyba "the Start-menu shortcut is left behind"
+    ! wine reg query "$KLIC" >/dev/null 2>&1 || chyba "the entry of Add/Remove Programs is left behind"
+
+    # Nothing of Wine's menu builder in the home folder.
+    local menu
+    menu=$(find "$HOME" \( -name '*.desktop' -o -name '*.directory' -o -name '*.menu' -o -path '*/icons/*' -o -path '*/applications/*' \) -print)
+    [[ -z $menu ]] || chyba "Wine wrote into the home folder: $(head -5 <<<"$menu" | paste -sd ' ')"
+}
+
+case $KROK in
+instalace)
+    PRIKAZY=$SPOLECNE/prikazy
+    krok_instalace
+    ;;
+zdroje | program | tmavy_rezim | za_behu | stranky | aktualizace | odinstalace)
+    pripoj_sezeni "$SPOLECNE"
+    trap konec_wine EXIT
+    PRIKAZY=$SEZENI/prikazy
+    mkdir -p "$PRIKAZY"
+    [[ -d $WINEPREFIX ]] || chyba "no Wine prefix in $SPOLECNE (the fixture's setup did not run)"
+    nainstalovano
+    "krok_$KROK"
+    ;;
+konec)
+    SNIMEK_CHYBY=
+    ukonci_sdilene_sezeni "$SPOLECNE"
+    [[ -d $WINEPREFIX ]] && ukonci_wine
+    rm -rf "$SPOLECNE"
+    ;;
+*)
+    chyba "no step \"$KROK\""
+    ;;
+esac
+echo "PASS: $KROK"
