@@ -146,9 +146,12 @@ class _Ovladac:
     def find_element(self, _podle, id):
         return _Prvek(self.firefox, id)
 
+    def get_screenshot_as_png(self):
+        return self.firefox.snimek_png(None)
+
     def save_screenshot(self, cesta):
         with open(cesta, "wb") as soubor:
-            soubor.write(self.firefox.snimek_png(None))
+            soubor.write(self.get_screenshot_as_png())
 
     def get_log(self, _druh):
         bidi, zaznamy = self.firefox.bidi, []
