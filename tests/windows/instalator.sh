@@ -363,14 +363,22 @@ zavri_program()
 }
 
 # The windows of the interactive installer or uninstaller named $1: the dialog in OKNO_NSIS,
-# and a message box over it (a second window of the same title) in BOX.
+# and a message box over it (a window of the same title) in BOX. The box is the one transient
+# for the dialog, as Wine marks an owned window. Not the order of their ids: the box comes
+# from the installer's worker thread, whose X connection may reuse the id range of a client
+# gone before, below the dialog's.
 okna_nsis()
 {
-    local okna
-    okna=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | sort -n)
-    VIDENO="windows: $(for w in $okna; do printf '"%s" ' "$(xdotool getwindowname "$w" 2>/dev/null)"; done)"
-    OKNO_NSIS=$(head -1 <<<"$okna")
-    BOX=$(sed -n 2p <<<"$okna")
+    local w
+    OKNO_NSIS= BOX= VIDENO="windows:"
+    for w in $(xdotool search --onlyvisible --name "^$1" 2>/dev/null); do
+        VIDENO+=" \"$(xdotool getwindowname "$w" 2>/dev/null)\""
+        if [[ $(xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null) == *"window id"* ]]; then
+            BOX=$w VIDENO+=" (a box)"
+        else
+            OKNO_NSIS=$w
+        fi
+    done
     [[ -n $OKNO_NSIS ]]
 }
 # The title of every window $1 has is $1 exactly, no blank after it.
