@@ -17,10 +17,12 @@ import fnmatch
 import json
 import os
 import re
+import select
 import shutil
 import subprocess
 import sys
 import threading
+import time
 
 from prohlizec import BOD, LIMIT, PARKOVISTE, Chyba, Prohlizec, cekej
 import procesy  # noqa: E402  (tests/, which prohlizec puts on the path)
@@ -173,11 +175,22 @@ def _xvfb(slozka):
                            chyby=open(os.path.join(slozka, "xvfb.log"), "w"))
     finally:
         os.close(zapis)
-    with os.fdopen(cteni) as soubor:
-        cislo = soubor.readline().strip()
-    if not cislo:
+    # Xvfb writes the display's number and a newline once it listens, or ends without.
+    precteno, konec = b"", time.monotonic() + LIMIT
+    try:
+        while b"\n" not in precteno and time.monotonic() < konec:
+            if not select.select([cteni], [], [], max(0, konec - time.monotonic()))[0]:
+                break
+            cast = os.read(cteni, 64)
+            if not cast:
+                break
+            precteno += cast
+    finally:
+        os.close(cteni)
+    cislo = precteno.decode(errors="replace").strip()
+    if b"\n" not in precteno or not cislo.isdigit():
         x.ukonci()
-        raise Chyba("Xvfb named no display")
+        raise Chyba(f"Xvfb named no display within {LIMIT:.0f} s (it wrote {precteno!r})")
     return x, ":" + cislo
 
 
