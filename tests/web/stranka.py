@@ -11,7 +11,9 @@ OUTDIR gets what a test saw (TEST-*.png) beside the Linux build's pictures."""
 
 import io
 import os
+import random
 import sys
+import time
 
 from PIL import Image
 from selenium.webdriver.common.by import By
@@ -199,14 +201,16 @@ def cela_cesta_mysi(adresa, slozka, vystup):
 
 
 def snimky_plamene(b):
-    """The flame's pictures, watched until it has changed six times (twice round its cycle):
-    three pictures in turn, no other."""
+    """The flame's pictures, watched until it has changed six times (twice round its cycle)
+    and shown its three pictures, no other. The captures come at random moments: a busy
+    browser taking one every 1.5 frames would see only two of the three, in turn."""
     p = b.prohlizec
     videne, posledni = [], None
     zmeny = 0
 
     def dost_zmen():
         nonlocal posledni, zmeny
+        time.sleep(random.uniform(0, 0.2))
         obraz = p.snimek().crop((PLAMEN[0], PLAMEN[1], PLAMEN[0] + PLAMEN[2],
                                  PLAMEN[1] + PLAMEN[3])).tobytes()
         if obraz != posledni:
@@ -214,11 +218,14 @@ def snimky_plamene(b):
             posledni = obraz
         if obraz not in videne:
             videne.append(obraz)
-        return zmeny > 6
+        return len(videne) > 3 or (zmeny > 6 and len(videne) == 3)
 
-    cekej("six changes of the candle's flame", dost_zmen, limit=30)
-    if len(videne) != 3:
-        raise Chyba(f"the candle showed {len(videne)} pictures in {zmeny - 1} changes, not 3")
+    try:
+        cekej("six changes of the candle's flame and its three pictures", dost_zmen, limit=30)
+    except Chyba as e:
+        raise Chyba(f"{e}: {len(videne)} pictures in {zmeny - 1} changes") from None
+    if len(videne) > 3:
+        raise Chyba(f"the candle showed a fourth picture after {zmeny - 1} changes")
     return videne
 
 
