@@ -53,7 +53,7 @@ cat >"$SEZENI/orca/user-settings.conf" <<'NASTAVENI'
 NASTAVENI
 LOG=$SEZENI/orca.log
 : >"$LOG"
-trap 'kod=$?; cp "$LOG" "$VYSTUP/ctecka-orca.log" 2>/dev/null; (exit $kod); ukonci_sezeni' EXIT
+trap 'kod=$?; cp "$LOG" "$VYSTUP/ctecka-orca.log" 2>/dev/null || true; ukonci_sezeni "$kod"' EXIT
 
 # The accessibility bus, announced on the session bus, and the screen reader on it.
 spust_pomocnika "$ATSPI" >"$SEZENI/atspi.log" 2>&1

@@ -345,9 +345,12 @@ k_otazce_pohlavi()
     cekej "the window drawn whole on the sex question" nakresleno
 }
 
+# Ends what the session started and exits with the script's status: $1, or else the status
+# it is called with. A trap passes it as $1: under errexit "(exit $kod)" before the call
+# would end the trap there, and leave everything running.
 ukonci_sezeni()
 {
-    local kod=$?
+    local kod=${1:-$?}
     set +e
     trap - EXIT HUP INT TERM
     if ((kod != 0)) && [[ -n $SNIMEK_CHYBY && -n $OKNO ]] && bezi "$PROGRAM_PID"; then

@@ -165,7 +165,7 @@ CPU=$(taskset -cp $$ | sed 's/.*: *//; s/.*[-,]//')
 
 zacni_sezeni
 # The loops go first, then the session, whatever ends the script.
-trap 'KOD_SKRIPTU=$?; ukonci_zatez; (exit $KOD_SKRIPTU); ukonci_sezeni' EXIT
+trap 'KOD_SKRIPTU=$?; ukonci_zatez; ukonci_sezeni "$KOD_SKRIPTU"' EXIT
 spust_program taskset -c "$CPU" "$PROGRAM"
 timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
 

@@ -121,15 +121,19 @@ cekej_na_wine()
 # Whatever a step leaves running of the prefix ends with it; a failure leaves the screen.
 konec_wine()
 {
-    local kod=$?
+    local kod=${1:-$?}
     if ((kod != 0)) && [[ -n $SNIMEK_CHYBY ]]; then
         import -window root "$SNIMEK_CHYBY" 2>/dev/null &&
             echo "The screen as the run failed: $SNIMEK_CHYBY" >&2
         SNIMEK_CHYBY=
+        local pid
+        echo "The prefix's processes as the run failed:" >&2
+        wine_procesy | while read -r pid _; do
+            printf '  %s: %s\n' "$pid" "$(tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null)" >&2
+        done
     fi
     ukonci_wine
-    (exit "$kod")
-    ukonci_sezeni
+    ukonci_sezeni "$kod"
 }
 
 export WINEPREFIX=$SPOLECNE/wine WINEARCH=win64 WINEDEBUG=-all
@@ -646,7 +650,10 @@ krok_tmavy_rezim()
     # error box, Qt's own, turns dark, while the window keeps its light ground. The light
     # mode comes back at the end, whatever the end.
     local tema='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
-    trap 'kod=$?; wine reg delete "'"$tema"'" /v AppsUseLightTheme /f >/dev/null 2>&1; (exit $kod); konec_wine' EXIT
+    trap 'kod=$?
+          wine reg delete "'"$tema"'" /v AppsUseLightTheme /f >/dev/null 2>&1 ||
+              { echo "FAIL: the dark mode stays on" >&2; kod=1; }
+          konec_wine "$kod"' EXIT
     wine reg add "$tema" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1 ||
         chyba "cannot switch on the dark mode"
     # Qt 6.7 and later follow it in Fusion and the Windows 11 style, not in the modern Windows
