@@ -385,14 +385,20 @@ okna_nsis()
     done
     [[ -n $OKNO_NSIS ]]
 }
-# The title of every window $1 has is $1 exactly, no blank after it.
-over_titulky()
+# The title of every window $1 has is $1 exactly, no blank after it, once it has settled:
+# a page being shown has for a moment the title MUI gives it, with the blank, before the
+# page's own.
+titulky_presne()
 {
     local w nazev
     for w in $(xdotool search --onlyvisible --name "^$1" 2>/dev/null); do
         nazev=$(xdotool getwindowname "$w" 2>/dev/null) || continue   # gone meanwhile
-        [[ $nazev == "$1" ]] || chyba "a window is titled \"$nazev\", not \"$1\""
+        [[ $nazev == "$1" ]] || { VIDENO="a window titled \"$nazev\""; return 1; }
     done
+}
+over_titulky()
+{
+    cekej "the title \"$1\" exactly on every window" titulky_presne "$1"
 }
 # A capture of the dialog, as a checksum: a page differs from the one before.
 obsah()
