@@ -90,6 +90,15 @@ wine_procesy()
     return 0
 }
 
+# The prefix's processes as "pid: command line" lines.
+wine_prikazy()
+{
+    local pid
+    wine_procesy | while read -r pid _; do
+        printf '%s: %s\n' "$pid" "$(tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null)"
+    done
+}
+
 # Ends every process of the prefix: `wineserver -k` reaches only the processes of the
 # prefix's own server. One still there after it (none should be) is killed by its pid,
 # after checking that the pid still has the start time seen and still names the prefix.
@@ -126,11 +135,8 @@ konec_wine()
         import -window root "$SNIMEK_CHYBY" 2>/dev/null &&
             echo "The screen as the run failed: $SNIMEK_CHYBY" >&2
         SNIMEK_CHYBY=
-        local pid
         echo "The prefix's processes as the run failed:" >&2
-        wine_procesy | while read -r pid _; do
-            printf '  %s: %s\n' "$pid" "$(tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null)" >&2
-        done
+        wine_prikazy | sed 's/^/  /' >&2
     fi
     ukonci_wine
     ukonci_sezeni "$kod"
@@ -706,8 +712,7 @@ krok_za_behu()
     wine "$SLOZKA/odinstalovat.exe" /S || chyba "the uninstaller's start ended with $?"
     kopie_skoncila()
     {
-        VIDENO=$(wine_procesy | while read -r pid _; do tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null; echo; done |
-            grep -ai 'au_\.exe\|~nsu' || true)
+        VIDENO=$(wine_prikazy | grep -ai 'au_\.exe\|~nsu' || true)
         [[ -z $VIDENO ]]
     }
     cekej "the end of the uninstaller's copy" kopie_skoncila
