@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every file path that README.md and docs/*.md name exists in the tree, every page of docs/
 is one link away from the README, every preset they name (`--preset NAME`, "preset `NAME`")
-is in CMakePresets.json, the number of cores below which they say ./test waits for the web
-stage's Qt ("fewer than N cores") is ./test's, no line of prose runs past 100 characters
+is in CMakePresets.json, the number of cores below which they say ./test waits for the cross
+stages' Qt ("fewer than N cores") is ./test's, no line of prose runs past 100 characters
 (tables, code blocks and comments aside), and docs/benchmarks.md gives the goals of bench/run's
 table (bench/run --goals) as they are there.
 
@@ -70,7 +70,7 @@ def presety(koren):
 
 
 def jader_testu(koren):
-    """The number of cores below which ./test leaves the web stage waiting for its Qt."""
+    """The number of cores below which ./test leaves the cross stages waiting for their Qt."""
     with open(os.path.join(koren, "test"), encoding="utf-8") as f:
         m = re.search(r'"\$\(nproc\)" -lt (\d+)', f.read())
     return m and m.group(1)
@@ -102,7 +102,7 @@ def main():
     znama = presety(koren)
     jader = jader_testu(koren)
     if not jader:
-        chyby.append("test: no rule of cores (\"$(nproc)\" -lt N) for the web stage")
+        chyby.append("test: no rule of cores (\"$(nproc)\" -lt N) for the cross stages")
     for stranka in stranky:
         with open(os.path.join(koren, stranka), encoding="utf-8") as f:
             text = f.read()
