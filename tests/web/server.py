@@ -287,6 +287,10 @@ def over_spojeni(port):
             except Chyba as chyba:
                 chyby.append(f"{chyba}; {len(prijato)} bytes came")
                 continue
+            try:  # what came before a reset that a byte sent after the close brought
+                prijato.extend(b"".join(iter(lambda: spojeni.recv(65536), b"")))
+            except ConnectionResetError:
+                pass
         if stavy(prijato) != ocekavane:
             chyby.append(f"{co}: answers {stavy(prijato)} before it was closed, not {ocekavane}")
     return chyby
