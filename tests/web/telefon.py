@@ -255,11 +255,14 @@ def jmena(b, prijmeni):
 
 
 def cesta(b):
-    """From the birth-year screen to the closing screen by taps."""
+    """From the birth-year screen to the closing screen by taps, "<<" among them."""
     b.klik("cislo")
     b.pis("1988")
     b.klik(">>")
     for obrazovka in range(2, 21):
+        if obrazovka == 13:  # every button a finger taps: back to screen 12, and on again
+            b.klik("<<")
+            b.klik(">>")
         if obrazovka == 5:
             b.klik("cislo")
             b.pis("15")
@@ -284,6 +287,9 @@ def telefon(jmeno):
             b.srovnej("jmena-na-nahrobku", bez=[TLACITKO_DALSI])
             cesta(b)
             b.okno_cele("the closing screen")
+            b.klik("konec")
+            cekej("the page says the program has ended after a tap on Konec",
+                  lambda: b.prohlizec.stav() == "konec", limit=15)
             print(f"{jmeno}: scale {b.meritko:.4f}, {b.krok} device pixels a pixel, "
                   f"the window at {b.prohlizec.obdelnik()}")
     return test
