@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tervana contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a phone needs of the page: the window scaled to the screen before Qt starts, and the
-// text that a phone's keyboard gives at once handed to the program as text.
+// text that a phone's keyboard gives at once handed to the program as text, and the number
+// keyboard for a number.
 "use strict";
 
 // The window's size, from its form (ui/okno.ui): filled in when the site is built.
