@@ -29,7 +29,8 @@ export QT_ENABLE_HIGHDPI_SCALING=0
 spust_program "$PROGRAM"
 k_otazce_pohlavi
 cp "$SEZENI/kresba.png" "$SNIMEK" || chyba "cannot keep the window's picture"
-[[ $(identify -format '%wx%h' "$SNIMEK") == "${SIRKA}x$VYSKA" ]] || chyba "the window is $(identify -format '%wx%h' "$SNIMEK")"
+[[ $(identify -format '%wx%h' "$SNIMEK") == "${SIRKA}x$VYSKA" ]] ||
+    chyba "the window is $(identify -format '%wx%h' "$SNIMEK"), not ${SIRKA}x$VYSKA"
 
 # The rows of the circles' columns (the options' left 13 pixels), from the top of "Muž" to
 # the bottom of "Žena".

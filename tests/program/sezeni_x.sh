@@ -391,7 +391,8 @@ over_stred()
     read -r x y <<<"${INFO[position]:-}"
     ((${x:-0} - (sirka - w) / 2 <= 1 && (sirka - w) / 2 - ${x:-0} <= 1 &&
         ${y:-0} - (vyska - h) / 2 <= vyse && (vyska - h) / 2 - ${y:-0} <= 1)) ||
-        chyba "$1: the $w x $h window at ${INFO[position]:-?}, not centred on the ${sirka}x$vyska screen"
+        chyba "$1: the $w x $h window at ${INFO[position]:-?}, not centred on the" \
+            "${sirka}x$vyska screen"
 }
 
 cekej_na_konec()

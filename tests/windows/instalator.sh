@@ -755,7 +755,8 @@ krok_aktualizace()
     cekej_na_wine "the install of $vyssi"
     over_instalaci $vyssi
     [[ -f $SLOZKA/licence/Tervana-$vyssi.txt ]] || chyba "$vyssi did not install its new file"
-    [[ ! -e $SLOZKA/licence/mingw-w64.txt ]] || chyba "$vyssi left the file of $VERZE_PROJEKTU it no longer has"
+    [[ ! -e $SLOZKA/licence/mingw-w64.txt ]] ||
+        chyba "$vyssi left the file of $VERZE_PROJEKTU it no longer has"
 }
 
 krok_odinstalace()
