@@ -17,10 +17,10 @@
 #                uninstaller carry their version resources, tervana.exe its manifest, and both
 #                programs the icon of every size (read back with wrestool and icotool)
 #   program      the installed program: a start without its platform is said in an error box
-#                and ends with 1; its window of the form's size, centred, and its grave is the Linux
-#                build's, pixel for pixel but for the headstone's text, at 100 %, 125 % and
-#                150 %; the typed names reach the headstone after ">>"; the close box ends it
-#                with 0
+#                and ends with 1; its window of the form's size, centred, and its grave is the
+#                Linux build's, pixel for pixel but for the headstone's text, at 100 %, 125 %
+#                and 150 %; the typed names reach the headstone after ">>"; the close box ends
+#                it with 0
 #   tmavy_rezim  in Windows' dark mode the window keeps its light ground, its error box is dark
 #   za_behu      nothing changed while Tervana runs: a silent install over it and a silent
 #                uninstall end with status 2 and change nothing; the interactive installer and
