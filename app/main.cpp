@@ -4,7 +4,7 @@
 #include "app/aplikace.h"
 #include "app/platforma.h"
 #include "app/preklady.h"
-#include "ui/obraz.h"
+#include "ui/bitmapa.h"
 #include "ui/zpravy.h"
 
 #include <QIcon>

@@ -8,7 +8,7 @@
 #include "app/aplikace.h"
 #include "app/preklady.h"
 #include "prvni_snimek.h"
-#include "ui/obraz.h"
+#include "ui/bitmapa.h"
 #include "ui/okno.h"
 
 #include <QIcon>

@@ -12,10 +12,10 @@
 #include "app/aplikace.h"
 #include "app/preklady.h"
 #include "prvni_snimek.h"
-#include "ui/obraz.h"
+#include "ui/bitmapa.h"
 #include "ui/okno.h"
 #include "ui/pisma.h"
-#include "ui/pristupnost.h"
+#include "ui/pristupna_rozhrani.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>

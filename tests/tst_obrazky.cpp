@@ -5,6 +5,7 @@
 // questionnaire beside it; the program's reading of them against Qt's, and its refusal of a
 // damaged bitmap or icon.
 #include "bajty.h"
+#include "ui/bitmapa.h"
 #include "ui/obraz.h"
 
 #include <QBuffer>

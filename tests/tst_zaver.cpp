@@ -3,6 +3,7 @@
 // The closing screen and the candle that flickers on it.
 
 #include "pomocnik.h"
+#include "ui/bitmapa.h"
 #include "ui/obraz.h"
 
 #include <QElapsedTimer>

@@ -24,10 +24,7 @@ class THlOkno;
 // The program's one window: the questionnaire on the left, the grave on the right. It is
 // also the owner of the whole questionnaire state, and asks the questionnaire's rules
 // (questionnaire/dotaznik.h) for each screen's kind and each answer's years. Its methods
-// live in the file of what they do: okno.cpp building, showing and colouring the window and
-// its keyboard focus, obrazovky.cpp the screens, odpovedi.cpp recording and taking back,
-// navigace.cpp forward and back, nahrobek.cpp the inscription, zaver.cpp the closing screen,
-// pristupnost.cpp what a screen reader is told of each screen.
+// live in the file of what they do, named with each group below.
 class THlOkno : public QWidget
 {
     Q_OBJECT
@@ -91,46 +88,48 @@ public:
     {
         return {rb_ano, rb_ne, rb1, rb2, rb3, rb4};
     }
-    // The option that gives answer `kod` on the current screen, if the screen has it.
-    [[nodiscard]] TVolba *moznost(int kod) const;
-
-    // Event handlers.
-    void PredbezneVyhodnot();
+    // Forward and back (navigace.cpp): the event handlers of ">>", "<<" and the options.
     void tl_dalsiClick();
-    void FormShow();
-    void Edit_vekChange();
-    void CasovacTimer();
     void tl_predchoziClick();
-    void tl_konecClick();
+    void PredbezneVyhodnot();
+    void Prepocitej();
+    [[nodiscard]] bool KontrolaVyberu();
 
-    // Screens.
+    // The screens (obrazovky.cpp).
+    void FormShow();
     void ZobrazOtazku();
     void ZrusVyber();
     void OhlasChybu(const char *text);
-    // Scoring and taking back.
+
+    // Recording and taking back an answer (odpovedi.cpp). `moznost`: the option that gives
+    // answer `kod` on the current screen, if the screen has it.
+    [[nodiscard]] TVolba *moznost(int kod) const;
     void ZapisOdpoved();
     void NactiCislo(int druh);
     void VratOdpoved();
-    // Navigation.
-    void Prepocitej();
-    [[nodiscard]] bool KontrolaVyberu();
-    // Inscription.
+
+    // The inscription (nahrobek.cpp).
     void ZobrazNahrobek();
     void UlozJmeno();
-    // Closing screen.
+    void Edit_vekChange();
+
+    // The closing screen and the candle (zaver.cpp).
+    void ZobrazZaver();
     void ZapniPlamen();
     void UkazVenec();
-    void ZobrazZaver();
-    // Colours: the desktop's, or the design's light ones under a dark scheme.
-    void obarvi();
+    void CasovacTimer();
+    void tl_konecClick();
 
-    // Keyboard focus: the group's tab stop of the options the screen shows, if any, and the
-    // move of the focus off what a screen change has hidden or covered.
+    // The window itself (okno.cpp). Its colours: the desktop's, or the design's light ones
+    // under a dark scheme. The keyboard focus: the group's tab stop of the options the screen
+    // shows, if any, and the move of the focus off what a screen change has hidden or covered.
+    void obarvi();
     [[nodiscard]] TVolba *zastavkaVoleb() const;
     void hlidejFokus();
-    // What a screen reader is given: the names and descriptions of the controls shown, after
-    // a screen change the focus on the options' stop, and after an answer the estimate it
-    // gives (ui/pristupnost.cpp).
+
+    // What a screen reader is given (pristupnost.cpp): the names and descriptions of the
+    // controls shown, after a screen change the focus on the options' stop, and after an
+    // answer the estimate it gives.
     void popisProCtecku();
     void ohlasObrazovku();
     void ohlasOdhad(TVolba *volba);
@@ -142,13 +141,14 @@ protected:
     bool focusNextPrevChild(bool dalsi) override;
 
 private:
-    QTimer *vytvorCasovac();
+    // okno.cpp; the window's colours now and whenever the desktop's change: `sledujBarvy`.
     void vycentruj();
     void odmitniMaximalizaci();
     void hlidejNovyFokus(QWidget *byl, QWidget *je);
-    // The window's colours now and whenever the desktop's change.
     void sledujBarvy();
     void srovnejVolby();
+    // zaver.cpp, pristupnost.cpp.
+    QTimer *vytvorCasovac();
     void zapniPristupnost();
     bool ukazano = false;
 };

@@ -1,12 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tervana contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/meritko.h"
+#include "ui/prevzorkovani.h"
 
-#include <QApplication>
-#include <QProxyStyle>
-#include <QStyleFactory>
-#include <QWidget>
 #include <cmath>
 #include <vector>
 
@@ -76,31 +72,4 @@ QImage prevzorkuj(const QImage &obraz, qreal pomer, QPointF poloha, QPoint *zaca
     }
     if (zacatek) *zacatek = {x0, y0};
     return vysledek;
-}
-
-namespace {
-
-// The options' circles at their size at 96 dpi: where Qt's scaling is off and the desktop
-// sets another logical DPI, the style would grow them until they are clipped and touch.
-class StylVoleb : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-    [[nodiscard]] int pixelMetric(PixelMetric mira, const QStyleOption *volba,
-                                  const QWidget *widget) const override
-    {
-        const int puvodni = QProxyStyle::pixelMetric(mira, volba, widget);
-        if ((mira != PM_ExclusiveIndicatorWidth && mira != PM_ExclusiveIndicatorHeight) || !widget)
-            return puvodni;
-        return qRound(puvodni * 96.0 / widget->logicalDpiY());
-    }
-};
-
-} // namespace
-
-QStyle *stylVolebPri96Dpi(QObject *vlastnik)
-{
-    auto *styl = new StylVoleb(QStyleFactory::create(QApplication::style()->name()));
-    styl->setParent(vlastnik);
-    return styl;
 }
