@@ -10,6 +10,27 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+QtMessageHandler predchoziZpracovani = nullptr;
+int odpovidacu = 0; // the answerers alive
+
+void zpracujBezNapovedVelikosti(QtMsgType typ, const QMessageLogContext &kontext,
+                                const QString &zprava)
+{
+    if (typ == QtWarningMsg && zprava == "This plugin does not support propagateSizeHints()"_L1)
+        return;
+    predchoziZpracovani(typ, kontext, zprava);
+}
+} // namespace
+
+void OdpovidacBoxu::bezNapovedVelikosti(bool zapnout)
+{
+    if (zapnout && odpovidacu++ == 0)
+        predchoziZpracovani = qInstallMessageHandler(zpracujBezNapovedVelikosti);
+    else if (!zapnout && --odpovidacu == 0)
+        qInstallMessageHandler(predchoziZpracovani);
+}
+
 TVolba *volbaSPopiskem(THlOkno &okno, const QString &popisek)
 {
     const bool ctyri = okno.PanelRadio4->isVisible();

@@ -33,11 +33,15 @@ struct Box
 };
 
 // Answers every modal message box while it lives: records it and presses its first button.
+// Meanwhile the offscreen platform's warning that it passes no size hints on (it has no
+// window manager) is left out: it comes each time a box fixes its size as it is shown, a
+// thousand times a walk, and past Qt Test's 2000 warnings every later one went unseen.
 class OdpovidacBoxu
 {
 public:
     OdpovidacBoxu()
     {
+        bezNapovedVelikosti(true);
         casovac.setInterval(0);
         QObject::connect(&casovac, &QTimer::timeout, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -48,9 +52,13 @@ public:
         });
         casovac.start();
     }
+    ~OdpovidacBoxu() { bezNapovedVelikosti(false); }
+    OdpovidacBoxu(const OdpovidacBoxu &) = delete;
+    OdpovidacBoxu &operator=(const OdpovidacBoxu &) = delete;
     std::vector<Box> boxy;
 
 private:
+    static void bezNapovedVelikosti(bool zapnout);
     QTimer casovac;
 };
 

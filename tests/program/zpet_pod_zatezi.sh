@@ -168,6 +168,13 @@ over_zatez()
 CPU=$(taskset -cp $$ | sed 's/.*: *//; s/.*[-,]//')
 [[ $CPU =~ ^[0-9]+$ ]] || chyba "no processor to run on: $(taskset -cp $$)"
 
+# Where the test stands, with the seconds since it started: a test stopped at its limit says
+# how far it came.
+stav()
+{
+    echo "${SECONDS} s: $*"
+}
+
 zacni_sezeni
 # The loops go first, then the session, whatever ends the script.
 trap 'KOD_SKRIPTU=$?; ukonci_zatez; ukonci_sezeni "$KOD_SKRIPTU"' EXIT
@@ -175,6 +182,7 @@ spust_program taskset -c "$CPU" "$PROGRAM"
 timeout "$LIMIT" xdotool windowfocus --sync "$OKNO" || chyba "the window takes no focus"
 
 # On to screen 18 by keys, the machine quiet: the first option of every choice screen.
+stav "the window is up; on to screen 20 by keys"
 otisk
 VIDENA[0]=$OTISK
 xdotool type Jan
@@ -201,9 +209,11 @@ xdotool key Return
 dalsi_obrazovka 20
 
 zatez
+stav "on screen 20; $SMYCEK busy loops share processor $CPU with the program"
 for ((kolo = 1; kolo <= KOL; kolo++)); do
     drz=0.01
     ((kolo % 2)) || drz=0.1
+    stav "round $kolo of $KOL, the button held $drz s: \"<<\" on screens 20 and 19"
     for volba in rb_ne rb_ano rb_ne rb_ano; do
         klikni "$volba" "$drz"
     done
@@ -213,6 +223,7 @@ for ((kolo = 1; kolo <= KOL; kolo++)); do
     cekej_na 18 "\"<<\" held $drz s on screen 19 (round $kolo)"
     xdotool key Return
     cekej "screen 19 after Enter on 18 (round $kolo)" otazka_obrazovky 19
+    stav "round $kolo: two boxes on screen 19, then \"<<\""
     prazdna_odpoved
     prazdna_odpoved
     ((kolo % 4 >= 2)) || klikni rb_ano "$drz"
@@ -226,3 +237,4 @@ for ((kolo = 1; kolo <= KOL; kolo++)); do
 done
 over_zatez
 ukonci_zatez
+stav "$KOL rounds, no click lost"

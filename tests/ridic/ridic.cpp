@@ -4,6 +4,9 @@
 #include "ridic.h"
 
 #include "questionnaire/dotaznik.h"
+#ifdef Q_OS_WIN
+#include "hlidac.h"
+#endif
 #include "ui/pole.h"
 #include "ui/volba.h"
 
@@ -19,6 +22,9 @@ bool aktivuj(QWidget *okno)
 
 std::unique_ptr<THlOkno> otevriOkno()
 {
+#ifdef Q_OS_WIN
+    if (!hlidejUdalosti()) qWarning("the event loop's guard could not be set up");
+#endif
     auto okno = std::make_unique<THlOkno>();
     okno->show();
     if (!QTest::qWaitForWindowExposed(okno.get())) {

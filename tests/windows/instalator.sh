@@ -235,6 +235,25 @@ hodnota()
     wine reg query "$KLIC" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"
 }
 
+# The Add/Remove Programs entry as the running wineserver has it, "Name value" lines in ZAZNAM
+# (ASCII values only, as in hodnota); true once it has every value of a whole installation.
+# Waited for, not read once: a reading right after an install under load lacked DisplayIcon.
+ZAZNAM=
+zaznam_uplny()
+{
+    local vypis nazev
+    vypis=$(wine reg query "$KLIC" 2>&1 | tr -d '\r') || true
+    # Bytes, not characters: the folder's Czech letters come in the console's code page.
+    ZAZNAM=$(LC_ALL=C sed -n 's/^ *\([A-Za-z]*\) *REG_[A-Z_]* */\1 /p' <<<"$vypis")
+    for nazev in DisplayName DisplayIcon UninstallString QuietUninstallString InstallLocation \
+        DisplayVersion Publisher; do
+        LC_ALL=C grep -q "^$nazev ." <<<"$ZAZNAM" || {
+            VIDENO="no $nazev in: ${vypis//$'\n'/ | }"
+            return 1
+        }
+    done
+}
+
 # What a whole installation is: the files, the shortcut to its program, the entry naming its
 # folder and version $1. The shortcut names its target in UTF-16.
 over_instalaci()
@@ -250,13 +269,14 @@ over_instalaci()
     cil=$({ iconv -c -f UTF-16LE -t UTF-8 "$ODKAZ"; iconv -c -f UTF-16LE -t UTF-8 <(tail -c +2 "$ODKAZ") || true; } 2>/dev/null |
         tr -d '\0')
     [[ $cil == *"$WIN_SLOZKA\\tervana.exe"* ]] || chyba "Tervana.lnk does not lead to $WIN_SLOZKA\\tervana.exe"
-    for nazev in DisplayName DisplayIcon UninstallString QuietUninstallString InstallLocation; do
-        [[ -n $(hodnota "$nazev") ]] || chyba "no $nazev in the entry of Add/Remove Programs"
-    done
-    [[ $(hodnota DisplayVersion) == "$verze" ]] ||
-        chyba "the entry of Add/Remove Programs has the version $(hodnota DisplayVersion), not $verze"
-    [[ $(hodnota Publisher) == "Tervana contributors" ]] ||
-        chyba "the entry's publisher is \"$(hodnota Publisher)\", not \"Tervana contributors\""
+    cekej "every value of the entry of Add/Remove Programs" zaznam_uplny
+    local ma_verzi vydavatel
+    ma_verzi=$(LC_ALL=C sed -n 's/^DisplayVersion //p' <<<"$ZAZNAM")
+    vydavatel=$(LC_ALL=C sed -n 's/^Publisher //p' <<<"$ZAZNAM")
+    [[ $ma_verzi == "$verze" ]] ||
+        chyba "the entry of Add/Remove Programs has the version $ma_verzi, not $verze"
+    [[ $vydavatel == "Tervana contributors" ]] ||
+        chyba "the entry's publisher is \"$vydavatel\", not \"Tervana contributors\""
     grep -aqF "\"InstallLocation\"=\"C:\\\\Programy\\\\D\\xe9lka \\x17eivota\"" "$WINEPREFIX/system.reg" ||
         chyba "the entry of Add/Remove Programs does not name $WIN_SLOZKA"
     [[ ! -e $VYCHOZI ]] || chyba "a second copy in C:\\Program Files\\Tervana"
