@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tervana_web_sit(TARGET FOLDER [ALL]): the target TARGET_sit (ALL: built by default)
 # writes, after TARGET (a program linked for the browser), into FOLDER the page (index.html,
-# with TARGET's name, and its telefon.js), TARGET's .js and .wasm, Qt's loader, the icons,
+# with TARGET's name, its telefon.js and its accessible layer ctecka.js), TARGET's .js and .wasm, Qt's loader, the icons,
 # the web app manifest, the service worker that keeps them all for use without the network
 # (sw.js, written last: its cache is named from the others' bytes) and its registration, and
 # a .gz and a .br copy of each text and program file.
@@ -13,7 +13,7 @@ function(tervana_web_sit cil slozka)
     set(tady ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     set(stranka ${tady}/index.html)
     set(vystup $<TARGET_FILE_DIR:${cil}>)
-    set(soubory index.html telefon.js ${cil}.js ${cil}.wasm qtloader.js manifest.webmanifest
+    set(soubory index.html telefon.js ctecka.js ${cil}.js ${cil}.wasm qtloader.js manifest.webmanifest
         offline.js sw.js)
     set(ikony)
     foreach(ikona tervana-192.png tervana-512.png tervana-maskovatelna-512.png)
@@ -34,14 +34,14 @@ function(tervana_web_sit cil slozka)
                 -DPROGRAM=${cil}
                 -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stranka.cmake
         COMMAND ${CMAKE_COMMAND} -E copy ${vystup}/${cil}.js ${vystup}/${cil}.wasm
-                ${vystup}/qtloader.js ${tady}/telefon.js ${slozka}/
+                ${vystup}/qtloader.js ${tady}/telefon.js ${tady}/ctecka.js ${slozka}/
         COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/ikony/MAINICON.ico
                 ${slozka}/favicon.ico
         COMMAND ${CMAKE_COMMAND} -E copy ${ikony} ${tady}/manifest.webmanifest
                 ${tady}/offline.js ${slozka}/
         COMMAND ${CMAKE_COMMAND} -DSLOZKA=${slozka} -P ${tady}/pracovnik.cmake
         ${prikazy}
-        DEPENDS ${cil} ${stranka} ${tady}/stranka.cmake ${tady}/telefon.js
+        DEPENDS ${cil} ${stranka} ${tady}/stranka.cmake ${tady}/telefon.js ${tady}/ctecka.js
                 ${tady}/manifest.webmanifest ${tady}/offline.js ${tady}/sw.js
                 ${tady}/pracovnik.cmake ${ikony}
         COMMENT "Writing the site to ${slozka}"

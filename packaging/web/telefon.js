@@ -70,9 +70,10 @@ function zmenOkno(okno, platno, f) {
 // the keyboard's clipboard comes as such text; a paste from the browser's menu, into the
 // canvas, is Qt's.)
 function pripojKlavesnici(platno, modul) {
-  // Qt's: its canvas, and its hidden input or the page's that stands in for it (the page has
-  // no text field of its own).
-  const jeQt = (cil) => cil === platno || cil instanceof HTMLInputElement;
+  // Qt's: its canvas, and its hidden input or the page's that stands in for it (the page's
+  // own fields are the accessible layer's, ctecka.js, which hands its text over itself).
+  const jeQt = (cil) =>
+    cil === platno || (cil instanceof HTMLInputElement && !cil.closest("#ctecka"));
   // On an iPhone (and where the browser names itself Mac or Windows) Qt puts its hidden
   // input into its canvas, where the browser edits nothing: the text that comes at once
   // raises no event there. The page's own hidden input takes the focus in its place, and

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader meets on the page: native HTML controls standing for the screen the
+// program shows, while the window's canvas (and Qt 6.8's own mirror in it) is hidden from the
+// reader. The program (app/ctecka_stranky.cpp) sends each change of its window, and the layer
+// hands back the user's focus moves, text, choices and keys: the program's state is the one
+// truth, and the layer keeps no answer of its own. The keys whose meaning the program decides
+// (Tab, Enter, Space and the arrows on an option or a button) go to the program as keys; typed
+// text goes into the layer's own field, which gives the reader its focus mode, and from there
+// into the program's.
+"use strict";
+
+window.tervanaCtecka = (() => {
+  let modul = null;
+  let vrstva, napis, ohlas, misto_boxu, dialog = null;
+  // Each new screen is built in the other of two places: when the element with the focus
+  // goes, Orca takes the next element in the same place for it, and would say nothing of it.
+  const formulare = [];
+  let formular;
+  let klicObrazovky = "";
+  let posledniNapis = "";
+  let prvni = true;
+  const prvky = new Map();   // the program's control's name -> the layer's element
+  const program = (funkce, ...argumenty) => modul?.[funkce]?.(...argumenty);
+  const KLAVESY_PROGRAMU = new Set(["Tab", "Enter", " ", "ArrowUp", "ArrowDown", "ArrowLeft",
+                                    "ArrowRight"]);
+
+  // Seen by a reader, not on the screen: the window's canvas shows it all.
+  const SKRYTE = "position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden;" +
+                 "clip-path:inset(50%);white-space:nowrap";
+
+  function prvek(znacka, vlastnosti = {}, ...deti) {
+    const e = Object.assign(document.createElement(znacka), vlastnosti);
+    e.append(...deti);
+    return e;
+  }
+
+  function spust(m) {
+    modul = m;
+    document.getElementById("platno").setAttribute("aria-hidden", "true");
+    // An application: its keys are the program's, and a reader stays in its focus mode there
+    // (Orca leaves it for its browse mode on an option or a button elsewhere).
+    vrstva = prvek("div", { id: "ctecka" });
+    vrstva.setAttribute("role", "application");
+    vrstva.setAttribute("aria-roledescription", "program");
+    vrstva.setAttribute("aria-label", document.title);
+    vrstva.style.cssText = SKRYTE;
+    formulare.push(prvek("div", { id: "ctecka-a" }), prvek("div", { id: "ctecka-b" }));
+    formular = formulare[1];
+    napis = prvek("p", { id: "ctecka-napis" });
+    ohlas = prvek("p");
+    ohlas.setAttribute("aria-live", "polite");
+    misto_boxu = prvek("div", { id: "ctecka-box" });   // a place of its own, as the screens'
+    vrstva.append(...formulare, misto_boxu, napis, ohlas);
+    document.getElementById("okno").append(vrstva);
+    vrstva.addEventListener("keydown", klavesa, true);
+    vrstva.addEventListener("keyup", (e) => { if (jeKlavesaProgramu(e)) e.preventDefault(); },
+                            true);
+    vrstva.addEventListener("focusin", (e) => {
+      const id = e.target.dataset?.id;
+      if (id) program("tervanaCteckaFokus", id);
+    });
+    window.addEventListener("tervana-konec", () => vrstva.remove());
+  }
+
+  // On a text field only Tab and Enter are the program's: the rest edits the field.
+  function jeKlavesaProgramu(e) {
+    if (!KLAVESY_PROGRAMU.has(e.key) || e.altKey || e.ctrlKey || e.metaKey) return false;
+    return e.target.type !== "text" || e.key === "Tab" || e.key === "Enter";
+  }
+
+  function klavesa(e) {
+    if (!jeKlavesaProgramu(e)) return;
+    e.preventDefault();
+    program("tervanaCteckaKlavesa", e.key, e.shiftKey);
+  }
+
+  // A new screen gets new elements: a reader speaks a focus that comes to an element it is
+  // not on, with the group's question, and takes an element renamed in place for the old one.
+  function postav(stav) {
+    prvky.clear();
+    const skupina = prvek("fieldset", {}, prvek("legend", { textContent: stav.otazka }));
+    const tlacitka = [];
+    for (const p of stav.prvky) {
+      let e;
+      if (p.druh === "tlacitko") {
+        e = prvek("button", { type: "button", textContent: p.jmeno });
+        e.addEventListener("click", () => program("tervanaCteckaStiskni", p.id));
+        tlacitka.push(e);
+      } else if (p.druh === "volba") {
+        e = prvek("input", { type: "radio", name: "odpoved-" + stav.obrazovka });
+        e.addEventListener("change", () => program("tervanaCteckaZvol", p.id));
+        skupina.append(prvek("label", {}, e, " " + p.jmeno));
+      } else {
+        e = prvek("input", { type: "text", autocomplete: "off", spellcheck: false });
+        if (p.druh === "cislo") e.inputMode = "numeric";
+        e.addEventListener("input", () => program("tervanaCteckaPis", p.id, e.value));
+        skupina.append(prvek("label", {}, p.jmeno + " ", e));
+      }
+      e.dataset.id = p.id;
+      prvky.set(p.id, e);
+    }
+    const obsah = skupina.elements.length ? [skupina] : [prvek("p", { textContent: stav.otazka })];
+    const predtim = formular;
+    formular = formulare[1 - formulare.indexOf(formular)];
+    formular.replaceChildren(...obsah, ...tlacitka);
+    // The old screen goes once the focus has come to the new one: Orca, leaving a control it
+    // can still ask, speaks the new question with the control.
+    setTimeout(() => { if (predtim !== formular) predtim.replaceChildren(); });
+  }
+
+  function uprav(stav) {
+    for (const p of stav.prvky) {
+      const e = prvky.get(p.id);
+      if (p.popis && p.popis !== p.jmeno) e.setAttribute("aria-description", p.popis);
+      else e.removeAttribute("aria-description");
+      if (p.druh === "volba") e.checked = p.zaskrtnuto;
+      if ("hodnota" in p && e.value !== p.hodnota) {
+        e.value = p.hodnota;
+        vyber(e, p);
+      }
+      if ("delka" in p) e.maxLength = p.delka;
+    }
+  }
+
+  // The program's selection in its field (all of it, after Tab): typing replaces it.
+  function vyber(e, p) {
+    if (p.vyber && p.vyber[0] >= 0 && p.vyber[1] > 0)
+      e.setSelectionRange(p.vyber[0], p.vyber[0] + p.vyber[1]);
+  }
+
+  // A box: an alert dialog named by its title, described by its text, holding the focus;
+  // the window's controls are inert below it.
+  function ukazBox(box) {
+    if (dialog) return;
+    const titulek = prvek("h2", { id: "ctecka-titulek", textContent: box.titulek });
+    const text = prvek("p", { id: "ctecka-text", textContent: box.text });
+    dialog = prvek("div", {}, titulek, text);
+    dialog.setAttribute("role", "alertdialog");
+    dialog.setAttribute("aria-modal", "true");
+    dialog.setAttribute("aria-labelledby", titulek.id);
+    dialog.setAttribute("aria-describedby", text.id);
+    for (const t of box.tlacitka) {
+      const e = prvek("button", { type: "button", textContent: t.jmeno });
+      e.dataset.id = t.id;
+      e.addEventListener("click", () => program("tervanaCteckaStiskni", t.id));
+      dialog.append(e);
+      prvky.set(t.id, e);
+    }
+    formular.inert = true;
+    misto_boxu.append(dialog);
+  }
+
+  function zavriBox() {
+    if (!dialog) return;
+    dialog.remove();
+    dialog = null;
+    formular.inert = false;
+  }
+
+  function obnov(json) {
+    const stav = JSON.parse(json);
+    const klic = stav.obrazovka + ":" + stav.prvky.map((p) => p.id).join(",");
+    const novaObrazovka = klic !== klicObrazovky;
+    if (novaObrazovka) {
+      zavriBox();
+      postav(stav);
+      klicObrazovky = klic;
+    }
+    uprav(stav);
+    if (stav.box) ukazBox(stav.box); else zavriBox();
+    napis.textContent = stav.napis;
+    const fokus = prvky.get(stav.fokus);
+    const aktivni = document.activeElement;
+    // The program's focus becomes the browser's from the start, and then while the browser's
+    // is in the layer or nowhere; a click into the window (a sighted user's) keeps it there.
+    const vLayer = prvni || !aktivni || aktivni === document.body || vrstva.contains(aktivni);
+    if (fokus && fokus !== aktivni && vLayer) {
+      prvni = false;
+      fokus.focus();
+      const p = stav.prvky.find((q) => q.id === stav.fokus);
+      if (p) vyber(fokus, p);
+    }
+    // An answer given on this screen: the estimate it gives is announced. (A new screen's
+    // estimate is heard with its focused control's description.)
+    // When the focus has moved to another option, its description says it.
+    if (!novaObrazovka && !stav.box && stav.napis !== posledniNapis && fokus?.type !== "text" &&
+        fokus === aktivni)
+      ohlas.replaceChildren(prvek("span", { textContent: stav.napis }));
+    posledniNapis = stav.napis;
+  }
+
+  return { spust, obnov };
+})();
