@@ -30,6 +30,7 @@ KOREN = os.path.dirname(TESTY)
 LIMIT = float(os.environ.get("TERVANA_WEB_LIMIT", "90"))
 
 # Window rectangles (left, top, width, height).
+OKNO = geometrie.obdelnik("THlOkno")              # the window itself
 HROB = geometrie.obdelnik("Obr")                  # the grave
 TEXT = geometrie.obdelnik("text_nahrobku")        # the headstone's text labels
 PLAMEN = geometrie.obdelnik("Plamen")             # the candle's flame

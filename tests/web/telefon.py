@@ -19,7 +19,7 @@ import sys
 from PIL import Image, ImageChops
 
 sys.dont_write_bytecode = True  # the tests write nothing into the source tree
-from prohlizec import BOD, PLAMEN, Chyba, cekej, spust, vzor
+from prohlizec import BOD, OKNO, PLAMEN, Chyba, cekej, spust, vzor
 from stranka import TLACITKO_DALSI, Beh
 
 # The phones' browsers, as Qt's web input tells them apart: on Android Qt keeps its hidden
@@ -29,13 +29,16 @@ ANDROID = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, 
 IPHONE = ("Mozilla/5.0 (iPhone; CPU iPhone OS 17_4 like Mac OS X) AppleWebKit/605.1.15 "
           "(KHTML, like Gecko) Version/17.4 Mobile/15E148 Safari/604.1", "iPhone")
 
-# Name: viewport (CSS px), pixel ratio, browser, the surname's paste.
+# Name: viewport (CSS px), pixel ratio, browser, the surname's paste, and the least scale at
+# which the window fits there (its width, less the page's margins: the largest that fits).
 TELEFONY = {
-    "360": (360, 740, 3, ANDROID, "-Řeřicha"),
-    "390": (390, 844, 3, IPHONE, "-Řeřicha"),
-    "412": (412, 915, 3, ANDROID, "-Řeřicha"),
+    "320": (320, 568, 2, ANDROID, "-Řeřicha", 0.6),
+    "360": (360, 740, 3, ANDROID, "-Řeřicha", 0.69),
+    "375": (375, 667, 2, IPHONE, "-Řeřicha", 0.7),
+    "390": (390, 844, 3, IPHONE, "-Řeřicha", 0.75),
+    "412": (412, 915, 3, ANDROID, "-Řeřicha", 0.79),
     # a paste that overflows the field's 16 letters: "Žďárský-Bělohrad" arrives
-    "na_sirku_740": (740, 360, 3, ANDROID, "-Bělohradská"),
+    "na_sirku_740": (740, 360, 3, ANDROID, "-Bělohradská", 0.69),
 }
 
 # A whole run by taps: the first option of each choice screen, 15 kg on screen 5. (After a
@@ -50,7 +53,7 @@ class Telefon(Beh):
 
     def __init__(self, adresa, slozka, vystup, telefon):
         super().__init__(adresa, slozka, vystup)
-        self.sirka, self.vyska, self.pomer, (self.agent, self.platforma), _ = telefon
+        self.sirka, self.vyska, self.pomer, (self.agent, self.platforma), _, _ = telefon
         self.nastav_obrazovku(self.sirka, self.vyska)
         d = self.prohlizec.driver
         d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
@@ -68,12 +71,13 @@ class Telefon(Beh):
     def __enter__(self):
         super().__enter__()
         self.meritko = self.prohlizec.driver.execute_script("return meritkoOkna()")
-        self.krok = round(self.meritko * self.pomer * 2) / 2  # device pixels per window pixel
+        self.krok = self.meritko * self.pomer  # device pixels per window pixel, as Qt has it
         return self
 
     def okno_cele(self, co):
-        """The window whole in the viewport, at the page's scale, and crisp: a multiple of 0.5
-        device pixels for each of its pixels. Returns the canvas's rectangle."""
+        """The window whole in the viewport, at the page's scale, and crisp: the canvas on
+        whole device pixels, at one device pixel a window pixel at least. Returns the
+        canvas's rectangle."""
         d = self.prohlizec.driver
         levo, nahore, sirka, vyska = self.prohlizec.obdelnik()
         vidi, skutecny = d.execute_script(
@@ -82,11 +86,15 @@ class Telefon(Beh):
         if skutecny != self.pomer:
             raise Chyba(f"{co}: the browser's pixel ratio is {skutecny}, not {self.pomer}")
         if (levo < 0 or nahore < 0 or levo + sirka > vidi[0] or nahore + vyska > vidi[1]
-                or sirka < 496 * self.meritko or vyska < 358 * self.meritko):
+                or sirka < OKNO[2] * self.meritko or vyska < OKNO[3] * self.meritko):
             raise Chyba(f"{co}: the window {levo, nahore, sirka, vyska} at scale "
                         f"{self.meritko} is not whole in the viewport {vidi}")
-        if self.krok * 2 != int(self.krok * 2) or abs(self.krok - self.meritko * self.pomer) > 1e-9:
-            raise Chyba(f"{co}: {self.meritko * self.pomer} device pixels a window pixel")
+        # (the page's layout places in 64ths of a CSS pixel)
+        mimo = [c for c in (levo, nahore, sirka, vyska)
+                if abs(c * self.pomer - round(c * self.pomer)) > self.pomer / 64 + 1e-9]
+        if mimo or self.krok < 1:
+            raise Chyba(f"{co}: the canvas {levo, nahore, sirka, vyska} is not on whole device "
+                        f"pixels, or {self.krok} device pixels a window pixel")
         return levo, nahore, sirka, vyska
 
     def bod(self, co):
@@ -127,13 +135,13 @@ class Telefon(Beh):
         browser puts the canvas on a whole device pixel near its layout's place)."""
         levo, nahore, _, _ = self.prohlizec.obdelnik()
         png = self.prohlizec.driver.execute_cdp_cmd("Page.captureScreenshot", {"clip": {
-            "x": levo - 2, "y": nahore - 2, "width": 496 * self.meritko + 4,
-            "height": 358 * self.meritko + 4, "scale": 1}})["data"]
+            "x": levo - 2, "y": nahore - 2, "width": OKNO[2] * self.meritko + 4,
+            "height": OKNO[3] * self.meritko + 4, "scale": 1}})["data"]
         okoli = Image.open(io.BytesIO(base64.b64decode(png))).convert("RGB")
         svetly = lambda x, y: sum(okoli.getpixel((x, y))) > 3 * 128
         x = next(x for x in range(okoli.width) if svetly(x, 8 * self.pomer))
         y = next(y for y in range(okoli.height) if svetly(x + 4, y))
-        return okoli.crop((x, y, x + round(496 * self.krok), y + round(358 * self.krok)))
+        return okoli.crop((x, y, x + round(OKNO[2] * self.krok), y + round(OKNO[3] * self.krok)))
 
     def srovnej(self, jmeno, bez=()):
         """The window now against the Linux build's after the same steps at the same scale."""
@@ -208,6 +216,8 @@ def telefon(jmeno):
     def test(adresa, slozka, vystup):
         with Telefon(adresa, slozka, vystup, TELEFONY[jmeno]) as b:
             b.okno_cele("the first frame")
+            if b.meritko < TELEFONY[jmeno][5]:
+                raise Chyba(f"the window at scale {b.meritko}, where {TELEFONY[jmeno][5]} fits")
             b.uloz("stranka")
             jmena(b, TELEFONY[jmeno][4])
             b.srovnej("jmena-napsana")
