@@ -166,16 +166,19 @@ void fokus(const std::string &id)
 
 // The field's whole text, as the user has edited it in the layer's field: given as an input
 // method's text, so that the field's own limits hold as for typing.
+// In turn with the keys: a letter typed after Enter belongs to the next screen.
 void pis(const std::string &id, const std::string &text)
 {
-    if (!ctecka) return;
-    auto *pole = qobject_cast<TPole *>(ctecka->ovladac(QString::fromStdString(id)));
-    if (!pole) return;
-    if (!pole->hasFocus()) pole->setFocus(Qt::OtherFocusReason);
-    QInputMethodEvent udalost;
-    udalost.setCommitString(QString::fromStdString(text), -pole->cursorPosition(),
-                            int(pole->text().size()));
-    QCoreApplication::sendEvent(pole, &udalost);
+    pozdeji([id, text] {
+        if (!ctecka) return;
+        auto *pole = qobject_cast<TPole *>(ctecka->ovladac(QString::fromStdString(id)));
+        if (!pole) return;
+        if (!pole->hasFocus()) pole->setFocus(Qt::OtherFocusReason);
+        QInputMethodEvent udalost;
+        udalost.setCommitString(QString::fromStdString(text), -pole->cursorPosition(),
+                                int(pole->text().size()));
+        QCoreApplication::sendEvent(pole, &udalost);
+    });
 }
 
 void zvol(const std::string &id)

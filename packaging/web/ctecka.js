@@ -20,6 +20,8 @@ window.tervanaCtecka = (() => {
   let klicObrazovky = "";
   let posledniNapis = "";
   let prvni = true;
+  let uklid = () => {};   // takes the last screen away
+  let ukazatel = false;   // the last the user did was with the pointer in the window
   const prvky = new Map();   // the program's control's name -> the layer's element
   const program = (funkce, ...argumenty) => modul?.[funkce]?.(...argumenty);
   const KLAVESY_PROGRAMU = new Set(["Tab", "Enter", " ", "ArrowUp", "ArrowDown", "ArrowLeft",
@@ -61,6 +63,17 @@ window.tervanaCtecka = (() => {
       if (id) program("tervanaCteckaFokus", id);
     });
     window.addEventListener("tervana-konec", () => vrstva.remove());
+    // A click into the window gives the keys back to Qt, where they were before the layer
+    // took them: Qt 6.4 reads them at its canvas, which its own pointer handling leaves
+    // without the focus.
+    const platno = document.getElementById("platno");
+    platno.addEventListener("pointerdown", () => {
+      ukazatel = true;
+      if (vrstva.contains(document.activeElement)) {
+        document.activeElement.blur();
+        platno.focus({ preventScroll: true });
+      }
+    });
   }
 
   // On a text field only Tab and Enter are the program's: the rest edits the field.
@@ -70,6 +83,8 @@ window.tervanaCtecka = (() => {
   }
 
   function klavesa(e) {
+    uklid();
+    ukazatel = false;
     if (!jeKlavesaProgramu(e)) return;
     e.preventDefault();
     program("tervanaCteckaKlavesa", e.key, e.shiftKey);
@@ -104,9 +119,11 @@ window.tervanaCtecka = (() => {
     const predtim = formular;
     formular = formulare[1 - formulare.indexOf(formular)];
     formular.replaceChildren(...obsah, ...tlacitka);
-    // The old screen goes once the focus has come to the new one: Orca, leaving a control it
-    // can still ask, speaks the new question with the control.
-    setTimeout(() => { if (predtim !== formular) predtim.replaceChildren(); });
+    // The old screen goes with the user's next key (or soon without one): Orca, which has
+    // then met the new focus, leaves a control it can still ask, and so speaks the new
+    // question with it. (Made inert, it would leave the reader's tree at once.)
+    uklid = () => { predtim.replaceChildren(); uklid = () => {}; };
+    setTimeout(() => uklid(), 2000);
   }
 
   function uprav(stav) {
@@ -160,6 +177,12 @@ window.tervanaCtecka = (() => {
 
   function obnov(json) {
     const stav = JSON.parse(json);
+    // The program's focus becomes the browser's from the start, and then while the browser's
+    // is in the layer or nowhere, unless the user works with the pointer in the window itself
+    // (a sighted user's clicks): then the keys are Qt's own, as without the layer.
+    const aktivniPred = document.activeElement;
+    const vLayer = !ukazatel && (prvni || !aktivniPred || aktivniPred === document.body ||
+                                   vrstva.contains(aktivniPred));
     const klic = stav.obrazovka + ":" + stav.prvky.map((p) => p.id).join(",");
     const novaObrazovka = klic !== klicObrazovky;
     if (novaObrazovka) {
@@ -172,21 +195,17 @@ window.tervanaCtecka = (() => {
     napis.textContent = stav.napis;
     const fokus = prvky.get(stav.fokus);
     const aktivni = document.activeElement;
-    // The program's focus becomes the browser's from the start, and then while the browser's
-    // is in the layer or nowhere; a click into the window (a sighted user's) keeps it there.
-    const vLayer = prvni || !aktivni || aktivni === document.body || vrstva.contains(aktivni);
     if (fokus && fokus !== aktivni && vLayer) {
       prvni = false;
       fokus.focus();
       const p = stav.prvky.find((q) => q.id === stav.fokus);
       if (p) vyber(fokus, p);
     }
-    // An answer given on this screen: the estimate it gives is announced. (A new screen's
-    // estimate is heard with its focused control's description.)
-    // When the focus has moved to another option, its description says it.
+    // An answer given on this screen: the estimate it gives is announced, unless the focus
+    // has moved to another option, whose description says it (as a new screen's does).
     if (!novaObrazovka && !stav.box && stav.napis !== posledniNapis && fokus?.type !== "text" &&
         fokus === aktivni)
-      ohlas.replaceChildren(prvek("span", { textContent: stav.napis }));
+      ohlas.textContent = stav.napis;
     posledniNapis = stav.napis;
   }
 
