@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tervana contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a phone needs of the page: the window scaled to the screen before Qt starts, and the
-// text that a phone's keyboard gives at once handed to the program as text.
+// text that a phone's keyboard gives at once handed to the program as text, and the number
+// keyboard for a number.
 "use strict";
 
 // The window's size, from its form (ui/okno.ui): filled in when the site is built.
@@ -111,7 +112,7 @@ function pripojKlavesnici(platno, modul) {
     if (e.detail.pise && (aktivni === platno || aktivni === document.body)) namisto.focus();
     else if (!e.detail.pise && aktivni === namisto) platno.focus();
   });
-  // A key passed on to the canvas: cancelled where Qt cancels it there.
+  // A key of the page's input passed on to the canvas: cancelled where Qt cancels it there.
   const predej = (e) => {
     const kopie = new KeyboardEvent(e.type, {
       key: e.key, code: e.code, location: e.location, repeat: e.repeat,
@@ -122,14 +123,12 @@ function pripojKlavesnici(platno, modul) {
   for (const typ of ["keydown", "keyup"]) {
     namisto.addEventListener(typ, predej);
     // Qt's hidden input on Android gives a key's letter alone, without Ctrl: Ctrl+V would
-    // type "v". Such keys go to the canvas, as a desktop's do: Qt copies, selects, and
-    // leaves a paste to the browser (below).
+    // type "v". Qt is kept from such keys there (a copy passed on to the canvas would come
+    // by it again on its way), and the browser pastes (below).
     window.addEventListener(typ, (e) => {
-      if (!(e.ctrlKey || e.metaKey) || e.altKey || e.target === namisto || e.target === platno ||
-          !jeQt(e.target))
-        return;
-      e.stopImmediatePropagation();
-      predej(e);
+      if ((e.ctrlKey || e.metaKey) && !e.altKey && e.target !== namisto &&
+          e.target instanceof HTMLInputElement)
+        e.stopImmediatePropagation();
     }, true);
   }
   const program = (jmeno, ...argumenty) => {

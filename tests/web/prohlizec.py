@@ -157,9 +157,9 @@ class Prohlizec:
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": skript})
 
     def blokuj(self, vzor):
-        """Requests for the addresses of vzor (Chromium's pattern) fail."""
+        """Requests for the addresses of vzor (Chromium's pattern) fail; None: none do."""
         self.driver.execute_cdp_cmd("Network.enable", {})
-        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [vzor]})
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [vzor] if vzor else []})
 
 
 def _box(kde):

@@ -9,7 +9,8 @@ and drawn as the Linux build draws it at the same scale; names typed by the phon
 fields' 16 letters; a whole run goes by taps; a phone turned keeps its window whole.
 
     telefon.py SITE OUTDIR PHONE     (TERVANA_WEB_VZOR: the Linux build's tests/web_vzor)
-    PHONE: a name of TELEFONY, or "otoceni" (a phone turned with a questionnaire begun)"""
+    PHONE: a name of TELEFONY, "otoceni" (a phone turned with a questionnaire begun), or
+           "klavesnice_" and a name of KLAVESNICE (the keyboard's cases)"""
 
 import base64
 import io
@@ -28,6 +29,9 @@ ANDROID = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, 
            "Chrome/124.0.0.0 Mobile Safari/537.36", "Linux armv8l")
 IPHONE = ("Mozilla/5.0 (iPhone; CPU iPhone OS 17_4 like Mac OS X) AppleWebKit/605.1.15 "
           "(KHTML, like Gecko) Version/17.4 Mobile/15E148 Safari/604.1", "iPhone")
+# A Linux laptop's touch screen: a desktop browser, no phone named.
+LINUX = ("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
+         "Chrome/124.0.0.0 Safari/537.36", "Linux x86_64")
 
 # Name: viewport (CSS px), pixel ratio, browser, the surname's paste, and the least scale at
 # which the window fits there (its width, less the page's margins: the largest that fits).
@@ -39,6 +43,13 @@ TELEFONY = {
     "412": (412, 915, 3, ANDROID, "-Řeřicha", 0.79),
     # a paste that overflows the field's 16 letters: "Žďárský-Bělohrad" arrives
     "na_sirku_740": (740, 360, 3, ANDROID, "-Bělohradská", 0.69),
+}
+# The keyboard's cases on each browser: Android's and an iPhone's on small phones, and a Linux
+# touch screen, which is not scaled.
+KLAVESNICE = {
+    "android": TELEFONY["320"],
+    "iphone": TELEFONY["375"],
+    "linux": (800, 600, 1, LINUX, "", 1),
 }
 
 # A whole run by taps: the first option of each choice screen, 15 kg on screen 5. (After a
@@ -54,6 +65,7 @@ class Telefon(Beh):
     def __init__(self, adresa, slozka, vystup, telefon):
         super().__init__(adresa, slozka, vystup)
         self.sirka, self.vyska, self.pomer, (self.agent, self.platforma), _, _ = telefon
+        self.mobil = "Mobile" in self.agent
         self.nastav_obrazovku(self.sirka, self.vyska)
         d = self.prohlizec.driver
         d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
@@ -63,7 +75,8 @@ class Telefon(Beh):
 
     def nastav_obrazovku(self, sirka, vyska):
         self.prohlizec.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": sirka, "height": vyska, "deviceScaleFactor": self.pomer, "mobile": True,
+            "width": sirka, "height": vyska, "deviceScaleFactor": self.pomer,
+            "mobile": self.mobil,
             "screenWidth": sirka, "screenHeight": vyska,
             "screenOrientation": {"type": "portraitPrimary" if vyska > sirka
                                   else "landscapePrimary", "angle": 0 if vyska > sirka else 90}})
@@ -75,7 +88,7 @@ class Telefon(Beh):
         return self
 
     def okno_cele(self, co):
-        """The window whole in the viewport, at the page's scale, and crisp: the canvas on
+        """The window whole in the viewport, at the page's scale, and crisp: a scaled canvas on
         whole device pixels, at one device pixel a window pixel at least. Returns the
         canvas's rectangle."""
         d = self.prohlizec.driver
@@ -90,8 +103,11 @@ class Telefon(Beh):
             raise Chyba(f"{co}: the window {levo, nahore, sirka, vyska} at scale "
                         f"{self.meritko} is not whole in the viewport {vidi}")
         # (the page's layout places in 64ths of a CSS pixel)
+        # (the page's layout places in 64ths of a CSS pixel; it places an unscaled window
+        # as the browser lays it out)
         mimo = [c for c in (levo, nahore, sirka, vyska)
-                if abs(c * self.pomer - round(c * self.pomer)) > self.pomer / 64 + 1e-9]
+                if abs(c * self.pomer - round(c * self.pomer)) > self.pomer / 64 + 1e-9
+                and self.meritko < 1]
         if mimo or self.krok < 1:
             raise Chyba(f"{co}: the canvas {levo, nahore, sirka, vyska} is not on whole device "
                         f"pixels, or {self.krok} device pixels a window pixel")
@@ -120,6 +136,49 @@ class Telefon(Beh):
         """A word the keyboard gives at once (from its suggestions, or a paste from its
         clipboard): one insertion."""
         self.prohlizec.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+    def klavesa(self, **klavesa):
+        """A key pressed and let go (Input.dispatchKeyEvent's fields), its editing commands
+        with it."""
+        d = self.prohlizec.driver
+        d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "rawKeyDown", **klavesa})
+        klavesa.pop("commands", None)
+        d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", **klavesa})
+
+    def smaz(self):
+        """A deletion without its key, as a phone's keyboard sends it: a key that names no
+        key (229, "Unidentified"), and the deletion as the browser's editing command."""
+        self.klavesa(key="Unidentified", windowsVirtualKeyCode=229, commands=["deleteBackward"])
+
+    def schranka(self, text):
+        """The browser's clipboard holds text."""
+        d = self.prohlizec.driver
+        d.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.adresa.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        chyba = d.execute_async_script(
+            "const hotovo = arguments[arguments.length - 1];"
+            "navigator.clipboard.writeText(arguments[0]).then(() => hotovo(null),"
+            "                                               (e) => hotovo(String(e)));", text)
+        if chyba:
+            raise Chyba(f"the clipboard takes no text: {chyba}")
+
+    def vloz_prikazem(self, text):
+        """A paste from the browser's paste command (its menu, the phone's paste bubble)."""
+        self.schranka(text)
+        self.klavesa(key="Unidentified", windowsVirtualKeyCode=229, commands=["paste"])
+
+    def vloz_ctrl_v(self, text):
+        """Ctrl+V from a keyboard attached to the phone."""
+        self.schranka(text)
+        self.klavesa(key="v", code="KeyV", windowsVirtualKeyCode=86, modifiers=2)
+
+    def klavesnice(self):
+        """The kind of keyboard the focused element brings up: its inputmode, or None where
+        the focus is on nothing the browser edits (no keyboard comes)."""
+        return self.prohlizec.driver.execute_script(
+            "const a = document.activeElement;"
+            "return a instanceof HTMLInputElement ? a.inputMode || 'text' : null;")
 
     def skladej(self, text):
         """An input method's composition, growing a letter at a time, then finished."""
@@ -196,11 +255,14 @@ def jmena(b, prijmeni):
 
 
 def cesta(b):
-    """From the birth-year screen to the closing screen by taps."""
+    """From the birth-year screen to the closing screen by taps, "<<" among them."""
     b.klik("cislo")
     b.pis("1988")
     b.klik(">>")
     for obrazovka in range(2, 21):
+        if obrazovka == 13:  # every button a finger taps: back to screen 12, and on again
+            b.klik("<<")
+            b.klik(">>")
         if obrazovka == 5:
             b.klik("cislo")
             b.pis("15")
@@ -225,8 +287,56 @@ def telefon(jmeno):
             b.srovnej("jmena-na-nahrobku", bez=[TLACITKO_DALSI])
             cesta(b)
             b.okno_cele("the closing screen")
+            b.klik("konec")
+            cekej("the page says the program has ended after a tap on Konec",
+                  lambda: b.prohlizec.stav() == "konec", limit=15)
             print(f"{jmeno}: scale {b.meritko:.4f}, {b.krok} device pixels a pixel, "
                   f"the window at {b.prohlizec.obdelnik()}")
+    return test
+
+
+def cekej_na_klavesnici(b, druh, co):
+    """Waits until the focused element brings up a keyboard of druh ("text", "numeric")."""
+    videno = []
+    try:
+        cekej(f"the {druh} keyboard for {co}",
+              lambda: videno.append(b.klavesnice()) or videno[-1] == druh, limit=15)
+    except Chyba as chyba:
+        raise Chyba(f"{chyba}; the focused element brings up {videno[-1]!r}") from None
+
+
+def klavesnice(jmeno):
+    """A phone's keyboard whole: a deletion without its key deletes, a paste from the
+    browser's paste command arrives once, Ctrl+V from an attached keyboard pastes, and the
+    birth year and the overweight bring up the number keyboard, the names the letters'."""
+    def test(adresa, slozka, vystup):
+        with Telefon(adresa, slozka, vystup, KLAVESNICE[jmeno]) as b:
+            b.okno_cele("the first frame")
+            b.klik("krestni")
+            cekej_na_klavesnici(b, "text", "the first name")
+            b.slovo("Janek")
+            b.smaz()
+            b.kroky.append("t:Jane")
+            b.klik("prijmeni")
+            cekej_na_klavesnici(b, "text", "the surname")
+            b.vloz_prikazem("Novák")
+            b.vloz_ctrl_v("-Nová")
+            b.kroky.append("t:Novák-Nová")
+            b.srovnej("jmena")
+            b.klik(">>")
+            b.klik("cislo")
+            cekej_na_klavesnici(b, "numeric", "the birth year")
+            b.pis("1988")
+            b.klik(">>")
+            for obrazovka in (2, 3, 4):
+                b.klik("rb1" if obrazovka in CTYRI_MOZNOSTI else "ano")
+                b.klik(">>")
+            b.klik("cislo")
+            cekej_na_klavesnici(b, "numeric", "the overweight")
+            b.pis("15")
+            b.srovnej("nadvaha")
+            print(f"{jmeno}: a deletion, a paste by the browser's command and by Ctrl+V, "
+                  "the number keyboard for both numbers")
     return test
 
 
@@ -246,7 +356,19 @@ def otoceni(adresa, slozka, vystup):
             b.nastav_obrazovku(sirka, vyska)
             cekej(f"the page laid out anew at {sirka} x {vyska}", lambda: b.prohlizec.driver.
                   execute_script("return document.documentElement.clientWidth") == sirka)
-            b.okno_cele(jak)
+            # the page places the window anew once the browser has laid it out
+            posledni = []
+
+            def cele():
+                try:
+                    return b.okno_cele(jak)
+                except Chyba as chyba:
+                    posledni[:] = [str(chyba)]
+                    return None
+            try:
+                cekej(f"the window whole and crisp at {sirka} x {vyska}", cele, limit=15)
+            except Chyba as chyba:
+                raise Chyba(f"{chyba}: {posledni}") from None
             b.uloz(jak)
             b.srovnej(jak)
         b.klik(">>")
@@ -255,7 +377,8 @@ def otoceni(adresa, slozka, vystup):
 
 
 def main():
-    spust({**{jmeno: telefon(jmeno) for jmeno in TELEFONY}, "otoceni": otoceni})
+    spust({**{jmeno: telefon(jmeno) for jmeno in TELEFONY}, "otoceni": otoceni,
+           **{"klavesnice_" + jmeno: klavesnice(jmeno) for jmeno in KLAVESNICE}})
 
 
 if __name__ == "__main__":
