@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <emscripten.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -50,9 +51,9 @@ public:
     // The window's controls in the order Tab meets them.
     [[nodiscard]] QList<QWidget *> ovladace() const
     {
-        return {okno.Edit_krestni, okno.Edit_prijmeni, okno.Edit_vek, okno.rb_ano, okno.rb_ne,
-                okno.rb1,          okno.rb2,           okno.rb3,      okno.rb4,    okno.tl_dalsi,
-                okno.tl_predchozi, okno.tl_konec};
+        return {okno.Edit_krestni, okno.Edit_prijmeni, okno.Edit_vek,     okno.rb_ano,
+                okno.rb_ne,        okno.rb1,           okno.rb2,          okno.rb3,
+                okno.rb4,          okno.tl_dalsi,      okno.tl_predchozi, okno.tl_konec};
     }
     [[nodiscard]] QWidget *ovladac(const QString &id) const
     {
@@ -74,6 +75,19 @@ public:
         QWidget *okno_ = modalni ? modalni : &okno;
         QWidget *fokus = okno_->focusWidget();
         return fokus ? fokus : okno_;
+    }
+    // The layer's field stands for the window's pole now: the same control on the screen
+    // shown.
+    [[nodiscard]] bool jeToPole(int obrazovka, const QString &id, const TPole *pole) const
+    {
+        return obrazovka == okno.otazka && id == pole->objectName();
+    }
+    // Every edit the layer sends is counted, taken or not: the layer keeps its field's text
+    // until the program has seen all it sent, and then shows the program's.
+    void upraveno()
+    {
+        ++upravy;
+        odklad.start();
     }
 
 private:
@@ -99,7 +113,8 @@ private:
                          {"otazka", okno.LabelOtazka->text().trimmed()},
                          // What ui/pristupnost.cpp describes the controls with.
                          {"napis", okno.Edit_vek->accessibleDescription()},
-                         {"konec", !okno.isVisible()}};
+                         {"konec", !okno.isVisible()},
+                         {"upravy", upravy}};
         QJsonArray prvky;
         QWidget *fokus = okno.focusWidget();
         for (QWidget *w : ovladace()) {
@@ -132,8 +147,8 @@ private:
                 if (seznam[i] == box->focusWidget() || (!box->focusWidget() && i == 0))
                     stav["fokus"] = QStringLiteral("box%1").arg(i);
             }
-            stav["box"] = QJsonObject{{"titulek", box->windowTitle()}, {"text", box->text()},
-                                      {"tlacitka", tlacitka}};
+            stav["box"] = QJsonObject{
+                {"titulek", box->windowTitle()}, {"text", box->text()}, {"tlacitka", tlacitka}};
         }
         const QByteArray json = QJsonDocument(stav).toJson(QJsonDocument::Compact);
         if (json == posledni) return;
@@ -146,6 +161,7 @@ private:
     THlOkno &okno;
     QTimer odklad;
     QByteArray posledni;
+    int upravy = 0;
 };
 
 QPointer<CteckaStranky> ctecka;
@@ -164,19 +180,31 @@ void fokus(const std::string &id)
     if (w && !w->hasFocus()) w->setFocus(Qt::TabFocusReason);
 }
 
-// The field's whole text, as the user has edited it in the layer's field: given as an input
-// method's text, so that the field's own limits hold as for typing.
-// In turn with the keys: a letter typed after Enter belongs to the next screen.
-void pis(const std::string &id, const std::string &text)
+// An edit of one of the layer's fields: text put in place of [zacatek, zacatek + delka) of
+// the field on screen obrazovka. It reaches the field with the program's focus, as an input
+// method's text, so that the field's own limits hold as for typing. In turn with the keys: a
+// letter typed right after Enter lands in the old screen's field in the layer, and belongs
+// to the next screen's field, at its cursor.
+void pis(int obrazovka, const std::string &id, int zacatek, int delka, const std::string &text)
 {
-    pozdeji([id, text] {
+    pozdeji([=] {
         if (!ctecka) return;
-        auto *pole = qobject_cast<TPole *>(ctecka->ovladac(QString::fromStdString(id)));
-        if (!pole) return;
-        if (!pole->hasFocus()) pole->setFocus(Qt::OtherFocusReason);
+        ctecka->upraveno();
+        auto *pole = qobject_cast<TPole *>(ctecka->cilKlaves());
+        if (!pole || !pole->isEnabled() || !jeVidet(pole)) return;
+        const QString vlozeno = QString::fromStdString(text);
         QInputMethodEvent udalost;
-        udalost.setCommitString(QString::fromStdString(text), -pole->cursorPosition(),
-                                int(pole->text().size()));
+        if (ctecka->jeToPole(obrazovka, QString::fromStdString(id), pole)) {
+            const int od = std::clamp(zacatek, 0, int(pole->text().size()));
+            pole->deselect();
+            pole->setCursorPosition(od);
+            udalost.setCommitString(vlozeno, 0,
+                                    std::clamp(delka, 0, int(pole->text().size()) - od));
+        } else if (!vlozeno.isEmpty()) {
+            udalost.setCommitString(vlozeno);
+        } else {
+            return;
+        }
         QCoreApplication::sendEvent(pole, &udalost);
     });
 }
@@ -196,8 +224,8 @@ void stiskni(const std::string &id)
 {
     pozdeji([id] {
         if (!ctecka) return;
-        if (auto *tlacitko = qobject_cast<QAbstractButton *>(
-                ctecka->ovladac(QString::fromStdString(id))))
+        if (auto *tlacitko =
+                qobject_cast<QAbstractButton *>(ctecka->ovladac(QString::fromStdString(id))))
             tlacitko->click();
     });
 }

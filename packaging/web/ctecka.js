@@ -23,6 +23,8 @@ window.tervanaCtecka = (() => {
   let uklid = () => {};   // takes the last screen away
   let ukazatel = false;   // the last the user did was with the pointer in the window
   const prvky = new Map();   // the program's control's name -> the layer's element
+  const hodnoty = new WeakMap();   // a field -> its text as the program last had it, or since
+  let odeslano = 0;   // edits sent to the program; the program says how many it has seen
   const program = (funkce, ...argumenty) => modul?.[funkce]?.(...argumenty);
   const KLAVESY_PROGRAMU = new Set(["Tab", "Enter", " ", "ArrowUp", "ArrowDown", "ArrowLeft",
                                     "ArrowRight"]);
@@ -90,6 +92,23 @@ window.tervanaCtecka = (() => {
     program("tervanaCteckaKlavesa", e.key, e.shiftKey);
   }
 
+  // An edit of a field goes to the program as what took the place of what: it puts it into
+  // its field with the focus, which may be the next screen's already.
+  function upraveno(e, obrazovka, id) {
+    const bylo = hodnoty.get(e) ?? "", je = e.value;
+    let zacatek = 0;
+    while (zacatek < bylo.length && zacatek < je.length && bylo[zacatek] === je[zacatek])
+      ++zacatek;
+    let konec = 0;
+    while (konec < bylo.length - zacatek && konec < je.length - zacatek &&
+           bylo[bylo.length - 1 - konec] === je[je.length - 1 - konec])
+      ++konec;
+    hodnoty.set(e, je);
+    ++odeslano;
+    program("tervanaCteckaPis", obrazovka, id, zacatek, bylo.length - zacatek - konec,
+            je.slice(zacatek, je.length - konec));
+  }
+
   // A new screen gets new elements: a reader speaks a focus that comes to an element it is
   // not on, with the group's question, and takes an element renamed in place for the old one.
   function postav(stav) {
@@ -109,7 +128,7 @@ window.tervanaCtecka = (() => {
       } else {
         e = prvek("input", { type: "text", autocomplete: "off", spellcheck: false });
         if (p.druh === "cislo") e.inputMode = "numeric";
-        e.addEventListener("input", () => program("tervanaCteckaPis", p.id, e.value));
+        e.addEventListener("input", () => upraveno(e, stav.obrazovka, p.id));
         skupina.append(prvek("label", {}, p.jmeno + " ", e));
       }
       e.dataset.id = p.id;
@@ -132,9 +151,13 @@ window.tervanaCtecka = (() => {
       if (p.popis && p.popis !== p.jmeno) e.setAttribute("aria-description", p.popis);
       else e.removeAttribute("aria-description");
       if (p.druh === "volba") e.checked = p.zaskrtnuto;
-      if ("hodnota" in p && e.value !== p.hodnota) {
-        e.value = p.hodnota;
-        vyber(e, p);
+      // While the program has edits still to see, the field keeps the user's text.
+      if ("hodnota" in p && stav.upravy >= odeslano) {
+        hodnoty.set(e, p.hodnota);
+        if (e.value !== p.hodnota) {
+          e.value = p.hodnota;
+          vyber(e, p);
+        }
       }
       if ("delka" in p) e.maxLength = p.delka;
     }
