@@ -181,11 +181,13 @@ void fokus(const std::string &id)
 }
 
 // An edit of one of the layer's fields: text put in place of [zacatek, zacatek + delka) of
-// the field on screen obrazovka. It reaches the field with the program's focus, as an input
-// method's text, so that the field's own limits hold as for typing. In turn with the keys: a
-// letter typed right after Enter lands in the old screen's field in the layer, and belongs
-// to the next screen's field, at its cursor.
-void pis(int obrazovka, const std::string &id, int zacatek, int delka, const std::string &text)
+// the text bylo of the field on screen obrazovka. It reaches the field with the program's
+// focus, as an input method's text, so that the field's own limits hold as for typing. In turn
+// with the keys: a letter typed right after Enter lands in the old screen's field in the
+// layer (or in the new one before it shows the program's text), and belongs to the program's
+// field at its cursor.
+void pis(int obrazovka, const std::string &id, const std::string &bylo, int zacatek, int delka,
+         const std::string &text)
 {
     pozdeji([=] {
         if (!ctecka) return;
@@ -194,7 +196,8 @@ void pis(int obrazovka, const std::string &id, int zacatek, int delka, const std
         if (!pole || !pole->isEnabled() || !jeVidet(pole)) return;
         const QString vlozeno = QString::fromStdString(text);
         QInputMethodEvent udalost;
-        if (ctecka->jeToPole(obrazovka, QString::fromStdString(id), pole)) {
+        if (ctecka->jeToPole(obrazovka, QString::fromStdString(id), pole) &&
+            pole->text() == QString::fromStdString(bylo)) {
             const int od = std::clamp(zacatek, 0, int(pole->text().size()));
             pole->deselect();
             pole->setCursorPosition(od);

@@ -12,13 +12,12 @@
 
 window.tervanaCtecka = (() => {
   let modul = null;
-  let vrstva, napis, ohlas, misto_boxu, dialog = null;
+  let vrstva, napis, misto_boxu, dialog = null;
   // Each new screen is built in the other of two places: when the element with the focus
   // goes, Orca takes the next element in the same place for it, and would say nothing of it.
   const formulare = [];
   let formular;
   let klicObrazovky = "";
-  let posledniNapis = "";
   let prvni = true;
   let uklid = () => {};   // takes the last screen away
   let ukazatel = false;   // the last the user did was with the pointer in the window
@@ -52,10 +51,8 @@ window.tervanaCtecka = (() => {
     formulare.push(prvek("div", { id: "ctecka-a" }), prvek("div", { id: "ctecka-b" }));
     formular = formulare[1];
     napis = prvek("p", { id: "ctecka-napis" });
-    ohlas = prvek("p");
-    ohlas.setAttribute("aria-live", "polite");
     misto_boxu = prvek("div", { id: "ctecka-box" });   // a place of its own, as the screens'
-    vrstva.append(...formulare, misto_boxu, napis, ohlas);
+    vrstva.append(...formulare, misto_boxu, napis);
     document.getElementById("okno").append(vrstva);
     vrstva.addEventListener("keydown", klavesa, true);
     vrstva.addEventListener("keyup", (e) => { if (jeKlavesaProgramu(e)) e.preventDefault(); },
@@ -87,9 +84,17 @@ window.tervanaCtecka = (() => {
   function klavesa(e) {
     uklid();
     ukazatel = false;
-    if (!jeKlavesaProgramu(e)) return;
-    e.preventDefault();
-    program("tervanaCteckaKlavesa", e.key, e.shiftKey);
+    if (jeKlavesaProgramu(e)) {
+      e.preventDefault();
+      program("tervanaCteckaKlavesa", e.key, e.shiftKey);
+    } else if (e.target.type !== "text" && [...e.key].length === 1 && !e.altKey && !e.ctrlKey &&
+               !e.metaKey) {
+      // A letter typed on an option or a button right after Enter: the next screen's field
+      // may have the program's focus already.
+      e.preventDefault();
+      ++odeslano;
+      program("tervanaCteckaPis", -1, "", "", 0, 0, e.key);
+    }
   }
 
   // An edit of a field goes to the program as what took the place of what: it puts it into
@@ -105,7 +110,7 @@ window.tervanaCtecka = (() => {
       ++konec;
     hodnoty.set(e, je);
     ++odeslano;
-    program("tervanaCteckaPis", obrazovka, id, zacatek, bylo.length - zacatek - konec,
+    program("tervanaCteckaPis", obrazovka, id, bylo, zacatek, bylo.length - zacatek - konec,
             je.slice(zacatek, je.length - konec));
   }
 
@@ -148,6 +153,8 @@ window.tervanaCtecka = (() => {
   function uprav(stav) {
     for (const p of stav.prvky) {
       const e = prvky.get(p.id);
+      // The inscription: a reader speaks a change of the focused control's description, and
+      // so the estimate an answer gives.
       if (p.popis && p.popis !== p.jmeno) e.setAttribute("aria-description", p.popis);
       else e.removeAttribute("aria-description");
       if (p.druh === "volba") e.checked = p.zaskrtnuto;
@@ -169,14 +176,15 @@ window.tervanaCtecka = (() => {
       e.setSelectionRange(p.vyber[0], p.vyber[0] + p.vyber[1]);
   }
 
-  // A box: an alert dialog named by its title, described by its text, holding the focus;
-  // the window's controls are inert below it.
+  // A box: a dialog named by its title, described by its text, holding the focus; the
+  // window's controls are inert below it. (An alert dialog would be read twice: as an alert
+  // when it comes, and with the focus on its button.)
   function ukazBox(box) {
     if (dialog) return;
     const titulek = prvek("h2", { id: "ctecka-titulek", textContent: box.titulek });
     const text = prvek("p", { id: "ctecka-text", textContent: box.text });
     dialog = prvek("div", {}, titulek, text);
-    dialog.setAttribute("role", "alertdialog");
+    dialog.setAttribute("role", "dialog");
     dialog.setAttribute("aria-modal", "true");
     dialog.setAttribute("aria-labelledby", titulek.id);
     dialog.setAttribute("aria-describedby", text.id);
@@ -224,12 +232,6 @@ window.tervanaCtecka = (() => {
       const p = stav.prvky.find((q) => q.id === stav.fokus);
       if (p) vyber(fokus, p);
     }
-    // An answer given on this screen: the estimate it gives is announced, unless the focus
-    // has moved to another option, whose description says it (as a new screen's does).
-    if (!novaObrazovka && !stav.box && stav.napis !== posledniNapis && fokus?.type !== "text" &&
-        fokus === aktivni)
-      ohlas.textContent = stav.napis;
-    posledniNapis = stav.napis;
   }
 
   return { spust, obnov };

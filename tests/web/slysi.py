@@ -67,12 +67,17 @@ class Posluchac:
         else:
             orca.xdotool("key", klavesy)
         slyseno = self.sezeni.ceka(*texty)
-        self.zaznam.append(f"{self.obrazovka} {klavesy}: {' | '.join(slyseno)}")
+        self.zapis(f"{self.obrazovka} {klavesy}: {' | '.join(slyseno)}")
         # Only screens 0, 1 and 5 show a field: anywhere else a field read is a hidden one.
         if self.obrazovka not in (0, 1, 5) and any(" entry" in u for u in slyseno):
             raise Chyba(f"on screen {self.obrazovka} Orca read a field the screen does not "
                         f"show: {slyseno}")
         return slyseno
+
+    def zapis(self, radek):
+        """A step heard, printed at once: where a long run stands."""
+        self.zaznam.append(radek)
+        print(radek, flush=True)
 
     def odhad(self, slyseno):
         """The estimate that Orca spoke last, its age checked against its years."""
@@ -125,7 +130,6 @@ def cela_cesta(adresa, slozka, vystup):
             raise Chyba("errors in the console: " + " | ".join(chyby))
     finally:
         posluchac.uloz()
-        print("\n".join(posluchac.zaznam))
         if p:
             p.zavri()
         sezeni.ukonci()
@@ -136,7 +140,7 @@ def beh(p, sezeni, posluchac, adresa):
     sezeni.zacni()
     p.otevri(adresa)
     slyseno = sezeni.ceka("Tervana", "Zadejte jméno a příjmení", "Křestní jméno entry")
-    posluchac.zaznam.append(f"0 load: {' | '.join(slyseno)}")
+    posluchac.zapis(f"0 load: {' | '.join(slyseno)}")
     k("type:Jan")
     k("Tab", "Příjmení entry")
     k("type:Novak")
