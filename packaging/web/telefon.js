@@ -106,11 +106,18 @@ function pripojKlavesnici(platno, modul) {
     if (e.target instanceof HTMLInputElement && platno.contains(e.target)) namisto.focus();
   }, true);
   const dotykova = navigator.maxTouchPoints > 0;
+  let pise = false;   // the program's focus is in a field
   window.addEventListener("tervana-pole", (e) => {
+    pise = e.detail.pise;
     if (!dotykova || !document.hasFocus()) return;
     const aktivni = document.activeElement;
-    if (e.detail.pise && (aktivni === platno || aktivni === document.body)) namisto.focus();
-    else if (!e.detail.pise && aktivni === namisto) platno.focus();
+    if (pise && (aktivni === platno || aktivni === document.body)) namisto.focus();
+    else if (!pise && aktivni === namisto) platno.focus();
+  });
+  // A tap on the field the program has the focus in already: the accessible layer has given
+  // the canvas the keys back (ctecka.js), and the field's focus comes anew.
+  platno.addEventListener("pointerup", () => {
+    if (dotykova && pise && document.activeElement === platno) namisto.focus();
   });
   // A key of the page's input passed on to the canvas: cancelled where Qt cancels it there.
   const predej = (e) => {
