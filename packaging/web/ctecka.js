@@ -20,6 +20,7 @@ window.tervanaCtecka = (() => {
   let klicObrazovky = "";
   let prvni = true;
   let uklid = () => {};   // takes the last screen away
+  let chcenyFokus = null;   // the control the program's focus was last given to
   let ukazatel = false;   // the last the user did was with the pointer in the window
   const prvky = new Map();   // the program's control's name -> the layer's element
   const hodnoty = new WeakMap();   // a field -> its text as the program last had it, or since
@@ -146,17 +147,21 @@ window.tervanaCtecka = (() => {
     // The old screen goes with the user's next key (or soon without one): Orca, which has
     // then met the new focus, leaves a control it can still ask, and so speaks the new
     // question with it. (Made inert, it would leave the reader's tree at once.)
-    uklid = () => { predtim.replaceChildren(); uklid = () => {}; };
-    setTimeout(() => uklid(), 2000);
+    const tento = () => { predtim.replaceChildren(); uklid = () => {}; };
+    uklid = tento;
+    // This screen's own: a timer of the screen before would take away the one just left.
+    setTimeout(() => { if (uklid === tento) tento(); }, 2000);
   }
 
+  // Gives the descriptions that have changed, for the caller to put in place (popis).
   function uprav(stav) {
+    const popisy = new Map();
     for (const p of stav.prvky) {
       const e = prvky.get(p.id);
       // The inscription: a reader speaks a change of the focused control's description, and
       // so the estimate an answer gives.
-      if (p.popis && p.popis !== p.jmeno) e.setAttribute("aria-description", p.popis);
-      else e.removeAttribute("aria-description");
+      const popis = p.popis && p.popis !== p.jmeno ? p.popis : null;
+      if (e.getAttribute("aria-description") !== popis) popisy.set(e, popis);
       if (p.druh === "volba") e.checked = p.zaskrtnuto;
       // While the program has edits still to see, the field keeps the user's text.
       if ("hodnota" in p && stav.upravy >= odeslano) {
@@ -168,6 +173,12 @@ window.tervanaCtecka = (() => {
       }
       if ("delka" in p) e.maxLength = p.delka;
     }
+    return popisy;
+  }
+
+  function popis(e, text) {
+    if (text) e.setAttribute("aria-description", text);
+    else e.removeAttribute("aria-description");
   }
 
   // The program's selection in its field (all of it, after Tab): typing replaces it.
@@ -221,16 +232,40 @@ window.tervanaCtecka = (() => {
       postav(stav);
       klicObrazovky = klic;
     }
-    uprav(stav);
+    const popisy = uprav(stav);
     if (stav.box) ukazBox(stav.box); else zavriBox();
     napis.textContent = stav.napis;
     const fokus = prvky.get(stav.fokus);
     const aktivni = document.activeElement;
+    const ostatni = () => {
+      for (const [e, text] of popisy) popis(e, text);
+      popisy.clear();
+    };
     if (fokus && fokus !== aktivni && vLayer) {
       prvni = false;
-      fokus.focus();
       const p = stav.prvky.find((q) => q.id === stav.fokus);
-      if (p) vyber(fokus, p);
+      chcenyFokus = fokus;
+      const zaostri = () => {
+        if (chcenyFokus === fokus && fokus.isConnected) {
+          fokus.focus();
+          if (p) vyber(fokus, p);
+        }
+        ostatni();
+      };
+      // An option the arrows chose, with the estimate it gives: Orca speaks a change of the
+      // focused control's description, and reads the new one with the focus. The chosen
+      // option's changes before it takes the focus, when the browser has told the reader of
+      // it, and the one it leaves after: else the estimate is heard twice.
+      if (!novaObrazovka && popisy.has(fokus)) {
+        popis(fokus, popisy.get(fokus));
+        popisy.delete(fokus);
+        requestAnimationFrame(() => setTimeout(zaostri));
+      } else {
+        ostatni();
+        zaostri();
+      }
+    } else {
+      ostatni();
     }
   }
 

@@ -9,7 +9,8 @@ change the new question with the focused control and the inscription; every focu
 control's name, role and state; an option chosen by the keyboard is "selected", with the
 estimate it gives; the box's title, text and button, and Enter closes it; typed letters reach
 the fields (Orca echoes them in its focus mode, and the inscription the program gives carries
-them); no control that the screen does not show is ever read.
+them); no control that the screen does not show is ever read, and no estimate or box text is
+heard twice for one key (Space, Enter, Tab).
 
     slysi.py SITE OUTDIR orca
 
@@ -55,6 +56,23 @@ class Posluchac:
         self.sezeni, self.vystup = sezeni, vystup
         self.obrazovka = 0
         self.zaznam = []
+        self.predtim, self.sipka = [], False   # what the last key brought; was it an arrow
+
+    def dvakrat(self, slyseno, klavesy):
+        """An estimate or a box's text that one key brought twice, Orca's late words for it
+        at the start of the next key's (before that key's echo) among them. (An option that
+        the arrows choose is left out: Chromium tells of its new description now before, now
+        after its focus, and Orca then reads it once more.)"""
+        ozvena = {"Return": "return ", "space": "space ", "Tab": "tab "}.get(klavesy)
+        ozvy = [u.strip() for u in slyseno]
+        pozde = ozvy[:ozvy.index(ozvena.strip())] if ozvena and ozvena.strip() in ozvy else []
+        vse = " | ".join(self.predtim + pozde)
+        vety = [n.group(0) for n in ODHAD.finditer(vse)] + re.findall(r"Nesprávně zadan", vse)
+        for veta in set(vety):
+            if vety.count(veta) > 1 and not self.sipka:
+                raise Chyba(f"on screen {self.obrazovka} Orca said {veta!r} twice for the key "
+                            f"before: {self.predtim} then {pozde}")
+        self.predtim, self.sipka = slyseno[len(pozde):], klavesy in ("Up", "Down")
 
     def klavesa(self, klavesy, *texty):
         """Presses a key (or types text, "type:TEXT"), then waits until Orca has said every
@@ -68,6 +86,7 @@ class Posluchac:
             orca.xdotool("key", klavesy)
         slyseno = self.sezeni.ceka(*texty)
         self.zapis(f"{self.obrazovka} {klavesy}: {' | '.join(slyseno)}")
+        self.dvakrat(slyseno, klavesy)
         # Only screens 0, 1 and 5 show a field: anywhere else a field read is a hidden one.
         if self.obrazovka not in (0, 1, 5) and any(" entry" in u for u in slyseno):
             raise Chyba(f"on screen {self.obrazovka} Orca read a field the screen does not "
