@@ -157,7 +157,14 @@ def cela_cesta(adresa, slozka, vystup):
 def beh(p, sezeni, posluchac, adresa):
     k = posluchac.klavesa
     sezeni.zacni()
-    p.otevri(adresa)
+    if FIREFOX:
+        # As a user opens it: Firefox gives the page the focus when the address comes from its
+        # address bar, not when WebDriver navigates (the bar keeps it, and Orca stays there).
+        orca.xdotool("key", "ctrl+l")
+        orca.xdotool("type", "--delay", "20", "--", adresa)
+        orca.xdotool("key", "Return")
+    else:
+        p.otevri(adresa)
     slyseno = sezeni.ceka("Tervana", "Zadejte jméno a příjmení", "Křestní jméno entry")
     posluchac.zapis(f"0 load: {' | '.join(slyseno)}")
     k("type:Jan")
