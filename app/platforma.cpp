@@ -97,10 +97,11 @@ void skladej(const std::string &text)
     const QString skladany = QString::fromStdString(text);
     QTextCharFormat podtrzeny;
     podtrzeny.setFontUnderline(true);
-    QInputMethodEvent udalost(skladany, {
-        {QInputMethodEvent::TextFormat, 0, int(skladany.size()), podtrzeny},
-        {QInputMethodEvent::Cursor, int(skladany.size()), 1, {}},
-    });
+    QInputMethodEvent udalost(
+        skladany, {
+                      {QInputMethodEvent::TextFormat, 0, int(skladany.size()), podtrzeny},
+                      {QInputMethodEvent::Cursor, int(skladany.size()), 1, {}},
+                  });
     dejPoli(udalost);
 }
 

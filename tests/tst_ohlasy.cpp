@@ -35,7 +35,8 @@ std::vector<Udalost> udalosti;
 void zachyt(QAccessibleEvent *e)
 {
     Udalost u{e->type(), e->object(), 0, {}, {}, {}, {}, false};
-    const bool cteny = e->type() == QAccessible::Focus || e->type() == QAccessible::DescriptionChanged;
+    const bool cteny =
+        e->type() == QAccessible::Focus || e->type() == QAccessible::DescriptionChanged;
     if (QAccessibleInterface *i = cteny ? e->accessibleInterface() : nullptr) {
         u.id = QAccessible::uniqueId(i);
         u.nazev = i->text(QAccessible::Name);
@@ -117,18 +118,18 @@ void TestOhlasy::screenChangeTakesTheReaderToTheNewQuestion_data()
     QTest::addColumn<QString>("nazev");
     QTest::addColumn<QString>("otazka");
     QTest::addColumn<QString>("popis");
-    QTest::newRow("1 → 2: from the field") << 1 << u"rb_ano"_s << u"Muž"_s
-                                           << u"2. Zadejte vaše pohlaví"_s
-                                           << u"Náhrobek: Jan Novák, 1970"_s;
-    QTest::newRow("3 → 4: another group") << 3 << u"rb1"_s << u"Více než 1 mil. obyvatel"_s
-                                          << u"4. Bydlíte v obci s"_s << napisPo(4);
+    QTest::newRow("1 → 2: from the field")
+        << 1 << u"rb_ano"_s << u"Muž"_s << u"2. Zadejte vaše pohlaví"_s
+        << u"Náhrobek: Jan Novák, 1970"_s;
+    QTest::newRow("3 → 4: another group")
+        << 3 << u"rb1"_s << u"Více než 1 mil. obyvatel"_s << u"4. Bydlíte v obci s"_s << napisPo(4);
     // The number accepted: the overweight's years are read with the new screen.
-    QTest::newRow("5 → 6: overweight of 12 kg") << 5 << u"rb_ano"_s << u"Ano"_s
-                                                << u"6. Jsou všichni vaši prarodiče starší 80 let?"_s
-                                                << napisPo(6, ocekavaneRokyNadvahy(12));
+    QTest::newRow("5 → 6: overweight of 12 kg")
+        << 5 << u"rb_ano"_s << u"Ano"_s << u"6. Jsou všichni vaši prarodiče starší 80 let?"_s
+        << napisPo(6, ocekavaneRokyNadvahy(12));
     // The focus stays on "Ano": the reader must meet it as the control of a new screen.
-    QTest::newRow("9 → 10: the same option") << 9 << u"rb_ano"_s << u"Ano"_s
-                                             << u"10. Máte vědecký titul?"_s << napisPo(10);
+    QTest::newRow("9 → 10: the same option")
+        << 9 << u"rb_ano"_s << u"Ano"_s << u"10. Máte vědecký titul?"_s << napisPo(10);
 }
 
 // After Enter the reader is on the stop of the new screen, an object it has not been on

@@ -71,11 +71,15 @@ void TestPisma::fontsCarryTheLatinLettersUnderOurNames_data()
     QTest::addColumn<QString>("rodina");
     QTest::addColumn<QString>("styl");
     QTest::addColumn<int>("tloustka");
-    QTest::newRow("TervanaSans-Regular.ttf") << u"Tervana Sans"_s << u"Regular"_s << int(QFont::Normal);
+    QTest::newRow("TervanaSans-Regular.ttf")
+        << u"Tervana Sans"_s << u"Regular"_s << int(QFont::Normal);
     QTest::newRow("TervanaSans-Bold.ttf") << u"Tervana Sans"_s << u"Bold"_s << int(QFont::Bold);
-    QTest::newRow("TervanaSerif-Regular.ttf") << u"Tervana Serif"_s << u"Regular"_s << int(QFont::Normal);
-    QTest::newRow("TervanaGaramond-Regular.otf") << u"Tervana Garamond"_s << u"Regular"_s << int(QFont::Normal);
-    QTest::newRow("TervanaRoman-Regular.otf") << u"Tervana Roman"_s << u"Regular"_s << int(QFont::Normal);
+    QTest::newRow("TervanaSerif-Regular.ttf")
+        << u"Tervana Serif"_s << u"Regular"_s << int(QFont::Normal);
+    QTest::newRow("TervanaGaramond-Regular.otf")
+        << u"Tervana Garamond"_s << u"Regular"_s << int(QFont::Normal);
+    QTest::newRow("TervanaRoman-Regular.otf")
+        << u"Tervana Roman"_s << u"Regular"_s << int(QFont::Normal);
 }
 
 void TestPisma::fontsCarryTheLatinLettersUnderOurNames()

@@ -11,7 +11,7 @@ namespace {
 struct Krok
 {
     QString popis;
-    bool dopredu = false; // pressed ">>", by a click or by Enter
+    bool dopredu = false;  // pressed ">>", by a click or by Enter
     bool provedeno = true; // false: the click the step meant was not made
 };
 

@@ -22,8 +22,10 @@ namespace {
 
 // The roles a reader speaks, by the names the browser's tests give them.
 constexpr std::pair<QAccessible::Role, const char *> druhyCtecky[] = {
-    {QAccessible::StaticText, "text"},  {QAccessible::RadioButton, "radio"},
-    {QAccessible::EditableText, "field"}, {QAccessible::Button, "button"},
+    {QAccessible::StaticText, "text"},
+    {QAccessible::RadioButton, "radio"},
+    {QAccessible::EditableText, "field"},
+    {QAccessible::Button, "button"},
     {QAccessible::Graphic, "picture"}};
 
 void vypisCtecku(QAccessibleInterface *rozhrani)

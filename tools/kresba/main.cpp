@@ -122,9 +122,8 @@ struct Soubor
     if (nakresleny.nazev == "ikony/tervana.ico") {
         const QList<QImage> a = obrazyIkony(nakresleny.data), b = obrazyIkony(ulozeny);
         return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](const QImage &p, const QImage &q) {
-                   return stejne(p, q);
-               });
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [](const QImage &p, const QImage &q) { return stejne(p, q); });
     }
     const QByteArray &a = nakresleny.data;
     if (nakresleny.zacatekBodu < 0 || ulozeny.size() != a.size() ||
