@@ -13,14 +13,7 @@
 #include <utility>
 
 #ifdef Q_OS_WASM
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
-#include <QInputMethodQueryEvent>
-#include <QTextCharFormat>
-#include <emscripten.h>
-#include <emscripten/bind.h>
-#include <string>
+#include "app/stranka.h"
 #endif
 
 namespace {
@@ -70,57 +63,6 @@ void pustZadrzene()
     zadrzene.clear();
 }
 
-#ifdef Q_OS_WASM
-// Text from a phone's keyboard that came as text, not as keys (a word, a paste, an input
-// method's composition): the page hands it over, and it reaches the field with the focus as
-// an input method's text, so the field's own rules (its 16 letters) hold as for typing.
-void dejPoli(QInputMethodEvent &udalost)
-{
-    QObject *pole = QGuiApplication::focusObject();
-    if (!pole) return;
-    QInputMethodQueryEvent dotaz(Qt::ImEnabled);
-    QCoreApplication::sendEvent(pole, &dotaz);
-    if (dotaz.value(Qt::ImEnabled).toBool()) QCoreApplication::sendEvent(pole, &udalost);
-}
-
-// The finished text, in place of the composition if one was shown.
-void vloz(const std::string &text)
-{
-    QInputMethodEvent udalost;
-    udalost.setCommitString(QString::fromStdString(text));
-    dejPoli(udalost);
-}
-
-// The composition so far, shown underlined with the cursor after it until it is finished.
-void skladej(const std::string &text)
-{
-    const QString skladany = QString::fromStdString(text);
-    QTextCharFormat podtrzeny;
-    podtrzeny.setFontUnderline(true);
-    QInputMethodEvent udalost(
-        skladany, {
-                      {QInputMethodEvent::TextFormat, 0, int(skladany.size()), podtrzeny},
-                      {QInputMethodEvent::Cursor, int(skladany.size()), 1, {}},
-                  });
-    dejPoli(udalost);
-}
-
-// The letter before the cursor, deleted by a keyboard that sends no Backspace key.
-void smaz()
-{
-    QInputMethodEvent udalost;
-    udalost.setCommitString({}, -1, 1);
-    dejPoli(udalost);
-}
-
-EMSCRIPTEN_BINDINGS(tervana_klavesnice)
-{
-    emscripten::function("tervanaVloz", &vloz);
-    emscripten::function("tervanaSkladej", &skladej);
-    emscripten::function("tervanaSmaz", &smaz);
-}
-#endif
-
 } // namespace
 
 bool jeDisplej()
@@ -152,11 +94,7 @@ std::unique_ptr<QApplication> spustAplikaci(int &argc, char **argv)
     qInstallMessageHandler(obvykly);
     pustZadrzene(); // the start succeeded: the held messages go out as usual
 #ifdef Q_OS_WASM
-    // In a browser the program does not end when its window closes: the page is told, and
-    // says that it has ended instead of keeping the last picture.
-    QObject::connect(aplikace.get(), &QGuiApplication::lastWindowClosed, [] {
-        emscripten_run_script("window.dispatchEvent(new Event('tervana-konec'))");
-    });
+    spojSeStrankou(*aplikace);
 #endif
     return aplikace;
 }

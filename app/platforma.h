@@ -19,5 +19,6 @@ void ohlasNespusteni(const QString &proc);
 void zvolPlatformu();
 
 // The application object. While it starts, Qt's messages are held back; if its platform
-// cannot start, the program says why in one line and ends with 1.
+// cannot start, the program says why in one line and ends with 1. On the web it is tied to
+// its page (app/stranka.h).
 [[nodiscard]] std::unique_ptr<QApplication> spustAplikaci(int &argc, char **argv);

@@ -6,8 +6,10 @@
 # with a time limit, and ends only while the pid still shows that start time.
 #
 #   chyba TEXT                    "FAIL: TEXT", status 1
-#   cekej WHAT COMMAND...         polls COMMAND until it succeeds, at most LIMIT seconds;
-#                                 COMMAND may leave what it last saw in VIDENO
+#   zkousej SECONDS COMMAND...    polls COMMAND until it succeeds, at most SECONDS (every
+#                                 PRODLEVA seconds, 0.05 unless set): false if it never did
+#   cekej WHAT COMMAND...         polls COMMAND until it succeeds, at most LIMIT seconds, or
+#                                 fails naming WHAT; COMMAND may leave what it last saw in VIDENO
 #   stiskni WHAT CHECK... -- PRESS...
 #                                 PRESS (a key or click), then CHECK until it succeeds; a press
 #                                 that a busy X server or Wine lost is pressed again after
@@ -48,18 +50,25 @@ mikrosekundy()
     CAS=${EPOCHREALTIME//[.,]/}
 }
 
+zkousej()
+{
+    local limit=$1
+    shift
+    mikrosekundy
+    local konec=$((CAS + limit * 1000000))
+    until "$@"; do
+        mikrosekundy
+        ((CAS < konec)) || return 1
+        sleep "${PRODLEVA:-0.05}"
+    done
+}
+
 cekej()
 {
     local co=$1
     shift
-    mikrosekundy
-    local konec=$((CAS + LIMIT * 1000000))
     VIDENO=
-    until "$@"; do
-        mikrosekundy
-        ((CAS < konec)) || chyba "no $co within $LIMIT s${VIDENO:+ (seen: $VIDENO)}"
-        sleep 0.05
-    done
+    zkousej "$LIMIT" "$@" || chyba "no $co within $LIMIT s${VIDENO:+ (seen: $VIDENO)}"
 }
 
 stiskni()
@@ -171,16 +180,9 @@ s_limitem()
 
 ukonci_proces()
 {
-    local konec
     [[ -n ${ZACATKY[$1]:-} ]] && bezi "$1" || return 0
     kill -TERM "$1" 2>/dev/null
-    mikrosekundy
-    konec=$((CAS + 5000000))
-    while bezi "$1" && ((CAS < konec)); do
-        sleep 0.05
-        mikrosekundy
-    done
-    bezi "$1" && kill -KILL "$1" 2>/dev/null
+    zkousej 5 skoncil_proces "$1" || kill -KILL "$1" 2>/dev/null
     return 0
 }
 

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tervana contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a phone needs of the page: the window scaled to the screen before Qt starts, and the
-// text that a phone's keyboard gives at once handed to the program as text.
+// text that a phone's keyboard gives at once handed to the program as text, and the number
+// keyboard for a number.
 "use strict";
 
-const OKNO = { sirka: 496, vyska: 358 };
+// The window's size, from its form (ui/okno.ui): filled in when the site is built.
+const OKNO = { sirka: @OKNO_SIRKA@, vyska: @OKNO_VYSKA@ };
 const OKRAJ = 8;            // the page's margin around the window, each side
 const NIZKA_NA_SIRKU = 420; // a landscape screen at most this high drops the heading (as the CSS)
 
@@ -18,9 +20,11 @@ function vejdeSe(sirka, vyska, nadpis) {
 
 // Qt's scale factor for this screen, set before Qt starts: Qt 6.4 reads QT_SCALE_FACTOR once,
 // so a phone gets the factor that fits both ways it can be held, and a rotation keeps the
-// window whole (and the answers with it). The device pixels per window pixel are kept a
-// multiple of 0.5: at other ratios the text cursor leaves a dot when it blinks off. A screen
-// of one device pixel per CSS pixel is not scaled (half the size would be unreadable).
+// window whole (and the answers with it). Qt draws the window at the device's pixels at any
+// factor (the program repaints it whole where Qt 6.4 would leave the edges of a change
+// behind: app/stranka.cpp), so the window takes all the room there is. Below one device
+// pixel a window pixel (a screen of one device pixel per CSS pixel) it is not scaled: it
+// would be unreadable.
 function meritkoOkna() {
   const koren = document.documentElement;
   const h1 = document.querySelector("h1");
@@ -30,12 +34,7 @@ function meritkoOkna() {
   let f = vejdeSe(sirka, vyska, nadpis);
   if (Math.min(screen.width, screen.height) < OKNO.sirka + 2 * OKRAJ)
     f = Math.min(f, vejdeSe(vyska, sirka, nadpis));
-  const dpr = window.devicePixelRatio || 1;
-  const krok = Math.floor(dpr * f * 2) / 2;
-  if (f >= 1 || krok < 1) return 1;
-  f = krok / dpr;
-  while (f * dpr < krok) f += f * Number.EPSILON;  // so that Qt's product is the step exactly
-  return f;
+  return f >= 1 || f * (window.devicePixelRatio || 1) < 1 ? 1 : f;
 }
 
 // The window's size on the page at scale f: whole CSS pixels that hold it (Qt makes its
@@ -59,6 +58,25 @@ function zmenOkno(okno, platno, f) {
   window.addEventListener("resize", zarovnej);
 }
 
+// The program says which of its objects has the focus (the event tervana-pole, from
+// app/stranka.cpp): whether it takes text, and numbers only. A phone then brings up the number
+// keyboard for the birth year and the overweight (the input that has the browser's focus for
+// the field: Qt's own, or the page's in its place, below). On both Qts.
+function cislaNaKlavesnici() {
+  window.addEventListener("tervana-pole", (e) => {
+    const rezim = e.detail.cisla ? "numeric" : "text";
+    for (const vstup of document.querySelectorAll("body input")) {
+      if (vstup.inputMode === rezim) continue;
+      vstup.inputMode = rezim;
+      // A keyboard that is up keeps its kind until its input takes the focus anew.
+      if (vstup === document.activeElement) {
+        vstup.blur();
+        vstup.focus();
+      }
+    }
+  });
+}
+
 // A phone's keyboard gives text that does not come as keys: a word from its suggestions, a
 // paste from its clipboard, an input method's composition. Qt 6.4 loses it: on Android its
 // hidden input keeps only the last letter of what arrives at once ("Jan" gives "n") and
@@ -66,17 +84,19 @@ function zmenOkno(okno, platno, f) {
 // the events of Qt's elements before Qt does, keeps the text out of the page, and hands it
 // to the program: a composition as it grows, then the finished text (the program's
 // tervanaSkladej and tervanaVloz; tervanaSmaz for a deletion that came without its key).
-// Keys that Qt handles itself it cancels, so none of them comes here as well. (A paste from
-// the keyboard's clipboard comes as such text; a paste from the browser's menu, into the
-// canvas, is Qt's.)
+// Keys that Qt handles itself it cancels, so none of them comes here as well. A paste, from
+// the keyboard's clipboard, the browser's menu or Ctrl+V, comes as such text, once: Qt's own
+// reading of the paste is kept from it.
 function pripojKlavesnici(platno, modul) {
   // Qt's: its canvas, and its hidden input or the page's that stands in for it (the page has
   // no text field of its own).
   const jeQt = (cil) => cil === platno || cil instanceof HTMLInputElement;
   // On an iPhone (and where the browser names itself Mac or Windows) Qt puts its hidden
   // input into its canvas, where the browser edits nothing: the text that comes at once
-  // raises no event there. The page's own hidden input takes the focus in its place, and
-  // passes its keys on to the canvas, where Qt reads them.
+  // raises no event there. On a touch screen that names no phone (Linux) Qt keeps its input
+  // out of the page altogether, and the canvas keeps the focus. The page's own hidden input
+  // takes the focus in their place while a field has it, and passes its keys on to the
+  // canvas, where Qt reads them.
   const namisto = document.createElement("input");
   namisto.setAttribute("aria-hidden", "true");
   namisto.style.cssText = "position:absolute;left:-1000px;top:0;width:1px;opacity:0";
@@ -84,17 +104,35 @@ function pripojKlavesnici(platno, modul) {
   window.addEventListener("focusin", (e) => {
     if (e.target instanceof HTMLInputElement && platno.contains(e.target)) namisto.focus();
   }, true);
-  for (const typ of ["keydown", "keyup"])
-    namisto.addEventListener(typ, (e) => {
-      const kopie = new KeyboardEvent(typ, {
-        key: e.key, code: e.code, location: e.location, repeat: e.repeat,
-        ctrlKey: e.ctrlKey, shiftKey: e.shiftKey, altKey: e.altKey, metaKey: e.metaKey,
-        isComposing: e.isComposing, bubbles: true, cancelable: true });
-      if (!platno.dispatchEvent(kopie)) e.preventDefault();
-    });
-  const program = (jmeno, text) => {
+  const dotykova = navigator.maxTouchPoints > 0;
+  window.addEventListener("tervana-pole", (e) => {
+    if (!dotykova || !document.hasFocus()) return;
+    const aktivni = document.activeElement;
+    if (e.detail.pise && (aktivni === platno || aktivni === document.body)) namisto.focus();
+    else if (!e.detail.pise && aktivni === namisto) platno.focus();
+  });
+  // A key of the page's input passed on to the canvas: cancelled where Qt cancels it there.
+  const predej = (e) => {
+    const kopie = new KeyboardEvent(e.type, {
+      key: e.key, code: e.code, location: e.location, repeat: e.repeat,
+      ctrlKey: e.ctrlKey, shiftKey: e.shiftKey, altKey: e.altKey, metaKey: e.metaKey,
+      isComposing: e.isComposing, bubbles: true, cancelable: true });
+    if (!platno.dispatchEvent(kopie)) e.preventDefault();
+  };
+  for (const typ of ["keydown", "keyup"]) {
+    namisto.addEventListener(typ, predej);
+    // Qt's hidden input on Android gives a key's letter alone, without Ctrl: Ctrl+V would
+    // type "v". Qt is kept from such keys there (a copy passed on to the canvas would come
+    // by it again on its way), and the browser pastes (below).
+    window.addEventListener(typ, (e) => {
+      if ((e.ctrlKey || e.metaKey) && !e.altKey && e.target !== namisto &&
+          e.target instanceof HTMLInputElement)
+        e.stopImmediatePropagation();
+    }, true);
+  }
+  const program = (jmeno, ...argumenty) => {
     const m = modul();
-    if (m && m[jmeno]) m[jmeno](text);
+    if (m && m[jmeno]) m[jmeno](...argumenty);
   };
   // What the browser put into Qt's element: taken out again, so Qt never reads it.
   const vyprazdni = (cil) => {
@@ -105,6 +143,11 @@ function pripojKlavesnici(platno, modul) {
   let sklada = false;
   let qtPsalo = false;  // a key that Qt typed during the composition (a dead key's letter)
 
+  // Qt reads a paste at the document (or its canvas) and types it as Ctrl+V, and then the
+  // browser inserts it too: the paste comes once, as the insertion below.
+  window.addEventListener("paste", (e) => {
+    if (jeQt(e.target)) e.stopPropagation();
+  }, true);
   window.addEventListener("beforeinput", (e) => {
     if (!jeQt(e.target)) return;
     e.stopPropagation();

@@ -69,9 +69,9 @@ for velikost in 48 64 128 256; do
     ocekavane+=("usr/share/icons/hicolor/${velikost}x$velikost/apps/$ID.png")
 done
 skutecne=$(cd "$KOREN" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
-ocekavane=$(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort)
-[[ $skutecne == "$ocekavane" ]] ||
-    chyba "the package holds"$'\n'"$skutecne"$'\n'"instead of"$'\n'"$ocekavane"
+seznam=$(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort)
+[[ $skutecne == "$seznam" ]] ||
+    chyba "the package holds"$'\n'"$skutecne"$'\n'"instead of"$'\n'"$seznam"
 
 # The copyright file in Debian's machine-readable format: the program's licence for every
 # file, each licence a Files paragraph names spelled out in a paragraph of its own, and the

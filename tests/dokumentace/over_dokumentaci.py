@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every file path that README.md and docs/*.md name exists in the tree, every page of docs/
 is one link away from the README, every preset they name (`--preset NAME`, "preset `NAME`")
-is in CMakePresets.json, the number of cores below which they say ./test waits for the cross
-stages' Qt ("fewer than N cores") is ./test's, no line of prose runs past 100 characters
+is in CMakePresets.json, the number of cores below which they say ./test leaves out a cross
+stage whose Qt is not cached ("fewer than N cores") is ./test's, and they say it leaves it out,
+never that it waits, no line of prose runs past 100 characters
 (tables, code blocks and comments aside), and docs/benchmarks.md gives the goals of bench/run's
 table (bench/run --goals) as they are there.
 
@@ -30,6 +31,8 @@ ODKAZ = re.compile(r"\]\(([^)\s]+)(?:\s+\"[^\"]*\")?\)")
 CESTA = re.compile(r"^[A-Za-z0-9_.*?/-]+$")
 PRESET = re.compile(r"--preset[ =]([A-Za-z0-9_-]+)|preset `([A-Za-z0-9_-]+)`")
 MALO_JADER = re.compile(r"fewer\s+than\s+(\d+)\s+cores")
+VETA = re.compile(r"(?<=[.:;])\s+|\n\s*\n")
+CEKA = re.compile(r"\bwait", re.I)
 RADEK = 100
 
 
@@ -70,7 +73,7 @@ def presety(koren):
 
 
 def jader_testu(koren):
-    """The number of cores below which ./test leaves the cross stages waiting for their Qt."""
+    """The number of cores below which ./test leaves out a cross stage whose Qt is not cached."""
     with open(os.path.join(koren, "test"), encoding="utf-8") as f:
         m = re.search(r'"\$\(nproc\)" -lt (\d+)', f.read())
     return m and m.group(1)
@@ -114,6 +117,10 @@ def main():
             if jader and m.group(1) != jader:
                 chyby.append(f"{stranka}: \"{' '.join(m.group(0).split())}\", where ./test's "
                              f"rule is fewer than {jader}")
+        for veta in VETA.split(text):
+            if MALO_JADER.search(veta) and CEKA.search(veta):
+                chyby.append(f"{stranka}: \"{' '.join(veta.split())}\": on fewer cores "
+                             "./test leaves the stage out, it does not wait")
         for cislo in dlouhe_radky(text):
             chyby.append(f"{stranka}:{cislo}: longer than {RADEK} characters")
         for slovo in sorted(set(slova_kodu(text))):
@@ -132,10 +139,15 @@ def main():
     for stranka in stranky[1:]:
         if stranka not in odkazy_readme:
             chyby.append(f"{stranka}: no link to it from README.md")
-    cile = subprocess.run([os.path.join(koren, "bench", "run"), "--goals"], check=True,
-                          capture_output=True, text=True).stdout
+    # It prints a table and ends at once: a minute is for a hang.
+    try:
+        cile = subprocess.run([os.path.join(koren, "bench", "run"), "--goals"], check=True,
+                              capture_output=True, text=True, timeout=60).stdout
+    except subprocess.TimeoutExpired:
+        cile = None
+        chyby.append("bench/run --goals did not end within 60 s")
     with open(os.path.join(koren, "docs", "benchmarks.md"), encoding="utf-8") as f:
-        if cile not in f.read():
+        if cile is not None and cile not in f.read():
             chyby.append("docs/benchmarks.md: the goals are not those of bench/run --goals:\n"
                          + cile)
     for chyba in chyby:

@@ -6,7 +6,7 @@
 #
 #   hustota.sh PROGRAM ZAVRI_OKNO OUTDIR
 #
-# The window keeps its 496 x 358 pixels and its pixel fonts; the options' circles keep their
+# The window keeps its form's size in pixels and its pixel fonts; the options' circles keep their
 # size, each inside its option with ground between "Muž" and "Žena"; the close box ends the
 # program with 0. Leaves OUTDIR/hustota.png, the window as checked.
 set -euo pipefail
@@ -29,8 +29,8 @@ export QT_ENABLE_HIGHDPI_SCALING=0
 spust_program "$PROGRAM"
 k_otazce_pohlavi
 cp "$SEZENI/kresba.png" "$SNIMEK" || chyba "cannot keep the window's picture"
-read -r _ _ w h <<<"${OBDELNIK[THlOkno]}"
-[[ $(identify -format '%wx%h' "$SNIMEK") == "${w}x$h" ]] || chyba "the window is $(identify -format '%wx%h' "$SNIMEK")"
+[[ $(identify -format '%wx%h' "$SNIMEK") == "${SIRKA}x$VYSKA" ]] ||
+    chyba "the window is $(identify -format '%wx%h' "$SNIMEK"), not ${SIRKA}x$VYSKA"
 
 # The rows of the circles' columns (the options' left 13 pixels), from the top of "Muž" to
 # the bottom of "Žena".
@@ -39,13 +39,12 @@ read -r _ y2 _ h2 <<<"${OBDELNIK[rb_ne]}"
 KRUH=13
 druha=$((y2 - y)) posledni=$((y2 + h2 - 1 - y))
 read -r bx by <<<"${BOD[puda]}"
-plocha=$(convert "$SNIMEK" -crop "1x1+$bx+$by" +repage -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p')
+plocha=$(pixely "1x1+$bx+$by" "$SNIMEK" | cut -d' ' -f3)
 prazdne=()
 while read -r r pocet; do
     prazdne[r]=$pocet
-done < <(convert "$SNIMEK" -crop "${KRUH}x$((posledni + 1))+$x+$y" +repage -depth 8 txt:- |
-    sed -n 's/^[0-9]*,\([0-9]*\):.*#\([0-9A-F]\{6\}\).*/\1 \2/p' |
-    awk -v p="$plocha" '{ n[$1] += ($2 == p) } END { for (y in n) print y, n[y] }')
+done < <(pixely "${KRUH}x$((posledni + 1))+$x+$y" "$SNIMEK" |
+    awk -v p="$plocha" '{ n[$2] += ($3 == p) } END { for (y in n) print y, n[y] }')
 # The first row of "Muž" and the last of "Žena" are the options' outer edges.
 for r in 0 "$posledni"; do
     ((prazdne[r] == KRUH)) || chyba "an option's circle is cut at its option's edge (row $((y + r)))"

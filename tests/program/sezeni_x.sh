@@ -18,11 +18,25 @@
 #   cekej_na_konec                waits for the program to end: its exit code in KOD
 #   nova_otazka                   (for cekej) the question of a screen other than the one
 #                                 PREDCHOZI_OTISK holds, drawn whole: its checksum in OTISK
-#   nakresleno [WINDOW]           (for cekej) WINDOW, the program's by default, drawn whole:
-#                                 the capture in $SEZENI/kresba.png
+#   nakresleno [WINDOW [GEOMETRY]]  (for cekej) WINDOW (the program's when empty), or
+#                                 GEOMETRY of it, drawn whole: the capture in $SEZENI/kresba.png
 #   orez NAME [SCALE]             the crop geometry of widget NAME of the form (OBDELNIK)
 #   klikni_na NAME [SCALE]        a click where a user clicks it (BOD)
 #   k_otazce_pohlavi              from the name screen to the sex question by keys
+#   pixely GEOMETRY [PICTURE]     RRGGBB of every pixel of GEOMETRY, as "x y RRGGBB" lines, in
+#                                 PICTURE (a file) or else in a capture of the program's window
+#   najdi_box, box_zavren         (for cekej) a box "Chyba" shown (BOX), none shown
+#
+# With ZAVRI_OKNO set (the X client tests/program/zavri_okno.cpp):
+#   barva X Y [WINDOW]            the colour of a pixel of WINDOW (the program's by default),
+#                                 read straight from the X server, as RRGGBB: BARVA
+#   nacti_info                    what the X server says of the program's window: INFO[title],
+#                                 INFO[size] ("W H"), INFO[min], INFO[max], INFO[position],
+#                                 INFO[asked], INFO[mapped]
+#   over_okno                     the program's window titled "Tervana", mapped, fixed at the
+#                                 form's size, SIRKA x VYSKA
+#   over_stred WHAT [SLACK]       the program's window centred on the screen, its top edge at
+#                                 most SLACK pixels low (1 unless given): its size in VELIKOST
 #
 # Every process is started in a session of its own with a parent-death signal, so that even a
 # killed script takes Xvfb, the bus and the program with it, and a listing of the session's
@@ -50,6 +64,7 @@ while read -r nazev x y w h bx by; do
     BOD[$nazev]="$bx $by"
 done < <("$(dirname "${BASH_SOURCE[0]}")/../geometrie.py")
 [[ -n ${OBDELNIK[THlOkno]:-} ]] || chyba "no window in ui/okno.ui (tests/geometrie.py)"
+read -r _ _ SIRKA VYSKA <<<"${OBDELNIK[THlOkno]}"
 
 # The device pixels wholly inside widget $1 at scale factor ${2:-1}, as a crop geometry.
 orez()
@@ -136,19 +151,18 @@ zacni_sezeni()
 #   ukonci_sdilene_sezeni DIR     ends the keeper and with it the session
 drz_sezeni()
 {
-    local slozka=$1 vlastnik=$2 konec
+    local slozka=$1 vlastnik=$2
     ZACATKY[$vlastnik]=$3
     zacni_sezeni "$slozka/x"
     precti_stat $$
     printf 'export DISPLAY=%q DBUS_SESSION_BUS_ADDRESS=%q XDG_RUNTIME_DIR=%q\nSTRAZCE="%s %s"\n' \
         "$DISPLAY" "$DBUS_SESSION_BUS_ADDRESS" "$XDG_RUNTIME_DIR" $$ "${STAT[19]}" >"$slozka/sezeni.novy"
     mv "$slozka/sezeni.novy" "$slozka/sezeni"
-    mikrosekundy
-    konec=$((CAS + 7200000000))
-    while [[ -e $slozka/sezeni ]] && bezi "$vlastnik" && ((CAS < konec)); do
-        sleep 0.2
-        mikrosekundy
-    done
+    sezeni_opusteno()
+    {
+        [[ ! -e $slozka/sezeni ]] || ! bezi "$vlastnik"
+    }
+    PRODLEVA=0.2 zkousej 7200 sezeni_opusteno || true
 }
 
 zacni_sdilene_sezeni()
@@ -192,14 +206,7 @@ ukonci_sdilene_sezeni()
     read -r pid start < <(sed -n 's/^STRAZCE="\(.*\)"$/\1/p' "$slozka/sezeni")
     rm -f "$slozka/sezeni"
     ZACATKY[$pid]=$start
-    local konec
-    mikrosekundy
-    konec=$((CAS + LIMIT * 1000000))
-    while bezi "$pid" && ((CAS < konec)); do
-        sleep 0.1
-        mikrosekundy
-    done
-    ukonci_proces "$pid"
+    zkousej "$LIMIT" skoncil_proces "$pid" || ukonci_proces "$pid"
 }
 
 # Weston takes a free X display for XWayland and holds its lock file, which carries
@@ -303,21 +310,89 @@ nova_otazka()
     [[ $OTISK == "$prvni" ]]
 }
 
-# Drawn whole: a picture of more than one colour, the same in two captures in a row.
+# Drawn whole: the same pixels in two captures in a row, and more than one colour in them (a
+# window mapped but not yet painted is one colour), unless it is a single pixel.
 KRESBA_PRED=
 nakresleno()
 {
     bezi "$PROGRAM_PID" || chyba "the program ended"
-    local barev podpis
-    import -window "${1:-$OKNO}" "$SEZENI/kresba.png" 2>/dev/null || return 1
-    read -r barev podpis < <(identify -format '%k %#\n' "$SEZENI/kresba.png") || return 1
+    local barev podpis w h orez=()
+    [[ -z ${2:-} ]] || orez=(-crop "$2" +repage)
+    import -window "${1:-$OKNO}" "${orez[@]}" "$SEZENI/kresba.png" 2>/dev/null || return 1
+    read -r barev podpis w h < <(identify -format '%k %# %w %h\n' "$SEZENI/kresba.png") ||
+        return 1
     VIDENO="$barev colours"
-    if ((barev > 1)) && [[ $podpis == "$KRESBA_PRED" ]]; then
+    if ((barev > 1 || w * h == 1)) && [[ $podpis == "$KRESBA_PRED" ]]; then
         KRESBA_PRED=
         return 0
     fi
     KRESBA_PRED=$podpis
     return 1
+}
+
+pixely()
+{
+    if [[ -n ${2:-} ]]; then
+        cat "$2"
+    else
+        import -window "$OKNO" png:- 2>/dev/null
+    fi | convert - -crop "$1" +repage -alpha off -depth 8 txt:- |
+        sed -n 's/^\([0-9]*\),\([0-9]*\):.*#\([0-9A-F]\{6\}\).*/\1 \2 \3/p'
+}
+
+BOX=
+najdi_box()
+{
+    bezi "$PROGRAM_PID" || chyba "the program ended"
+    BOX=$(xdotool search --onlyvisible --name '^Chyba$' 2>/dev/null | head -n 1) || true
+    [[ -n $BOX ]]
+}
+box_zavren()
+{
+    ! xdotool search --onlyvisible --name '^Chyba$' >/dev/null 2>&1
+}
+
+barva()
+{
+    local r g b
+    read -r r g b < <("$ZAVRI_OKNO" pixel "${3:-$OKNO}" "$1" "$2") ||
+        chyba "cannot read pixel ($1,$2)"
+    printf -v BARVA '%02X%02X%02X' "$r" "$g" "$b"
+}
+
+declare -A INFO=()
+nacti_info()
+{
+    local klic hodnota
+    INFO=()
+    while read -r klic hodnota; do
+        INFO[$klic]=$hodnota
+    done < <("$ZAVRI_OKNO" info "$OKNO")
+}
+
+over_okno()
+{
+    nacti_info
+    [[ ${INFO[title]:-} == Tervana ]] || chyba "window title \"${INFO[title]:-}\", not \"Tervana\""
+    [[ ${INFO[mapped]:-} == yes ]] || chyba "window not mapped"
+    [[ ${INFO[size]:-} == "$SIRKA $VYSKA" ]] ||
+        chyba "client area ${INFO[size]:-?}, not $SIRKA x $VYSKA"
+    [[ ${INFO[min]:-} == "$SIRKA $VYSKA" && ${INFO[max]:-} == "$SIRKA $VYSKA" ]] ||
+        chyba "resizable: size hints min ${INFO[min]:-?}, max ${INFO[max]:-?}"
+}
+
+over_stred()
+{
+    local sirka vyska x y w h vyse=${2:-1}
+    nacti_info
+    VELIKOST=${INFO[size]:-}
+    read -r w h <<<"$VELIKOST"
+    read -r sirka vyska < <(xdotool getdisplaygeometry)
+    read -r x y <<<"${INFO[position]:-}"
+    ((${x:-0} - (sirka - w) / 2 <= 1 && (sirka - w) / 2 - ${x:-0} <= 1 &&
+        ${y:-0} - (vyska - h) / 2 <= vyse && (vyska - h) / 2 - ${y:-0} <= 1)) ||
+        chyba "$1: the $w x $h window at ${INFO[position]:-?}, not centred on the" \
+            "${sirka}x$vyska screen"
 }
 
 cekej_na_konec()

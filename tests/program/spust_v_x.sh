@@ -39,8 +39,9 @@ declare -A ODPOVED=(
     [19]=rb_ne [20]=rb_ano
 )
 # The candle: Plamen's place, its frames' colours, and the pixels a frame draws (per row
-# of the 9 x 21 picture, the first and last flame column).
+# of its picture, the first and last flame column).
 read -r PLAMEN_X PLAMEN_Y _ _ <<<"${OBDELNIK[Plamen]}"
+PLAMEN=$(orez Plamen)
 SNIMKY=" FFE100 EEFF00 FFD400 "
 declare -A RADEK_PLAMENE=(
     [10]="4 4" [11]="4 4" [12]="3 5" [13]="3 5" [14]="2 5" [15]="2 6" [16]="2 6" [17]="2 6"
@@ -59,38 +60,17 @@ klavesa()
     xdotool key "$1"
 }
 
-# The colour of a window pixel as RRGGBB, read straight from the X server.
-barva()
-{
-    local r g b
-    read -r r g b < <("$ZAVRI_OKNO" pixel "$OKNO" "$1" "$2") || chyba "cannot read pixel ($1,$2)"
-    printf -v BARVA '%02X%02X%02X' "$r" "$g" "$b"
-}
-
 je_snimek()
 {
     [[ $SNIMKY == *" $1 "* ]]
 }
 
-over_okno()
+# The window as it opens, and the icon as the window manager gets it: 32 x 32 ARGB pixels, row
+# by row, after the size.
+over_otevrene_okno()
 {
-    local -A info
-    local klic hodnota
-    while read -r klic hodnota; do
-        info[$klic]=$hodnota
-    done < <("$ZAVRI_OKNO" info "$OKNO")
-    [[ ${info[title]:-} == Tervana ]] || chyba "window title \"${info[title]:-}\", not \"Tervana\""
-    [[ ${info[size]:-} == "496 358" ]] || chyba "client area ${info[size]:-?}, not 496 x 358"
-    [[ ${info[min]:-} == "496 358" && ${info[max]:-} == "496 358" ]] ||
-        chyba "resizable: size hints min ${info[min]:-?}, max ${info[max]:-?}"
-    [[ ${info[mapped]:-} == yes ]] || chyba "window not mapped"
-    local sirka vyska x y
-    read -r sirka vyska < <(xdotool getdisplaygeometry)
-    read -r x y <<<"${info[position]:-}"
-    ((${x:-0} - (sirka - 496) / 2 <= 1 && (sirka - 496) / 2 - ${x:-0} <= 1 &&
-        ${y:-0} - (vyska - 358) / 2 <= 1 && (vyska - 358) / 2 - ${y:-0} <= 1)) ||
-        chyba "window at ${info[position]:-?}, not centred on the ${sirka}x$vyska screen"
-    # The icon as the window manager gets it: 32 x 32 ARGB pixels, row by row, after the size.
+    over_okno
+    over_stred "the program"
     local ikona
     ikona=$(xprop -id "$OKNO" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//; s/, */ /g')
     read -r -a ikona <<<"$ikona"
@@ -107,9 +87,8 @@ over_okno()
 over_ze_bezi()
 {
     bezi "$PROGRAM_PID" || chyba "the program ended on the closing screen"
-    local mapovane
-    mapovane=$("$ZAVRI_OKNO" info "$OKNO" | sed -n 's/^mapped //p')
-    [[ $mapovane == yes ]] || chyba "the window is no longer mapped on the closing screen"
+    nacti_info
+    [[ ${INFO[mapped]:-} == yes ]] || chyba "the window is no longer mapped on the closing screen"
 }
 
 zavri_a_over_konec()
@@ -172,18 +151,11 @@ plamen_prosel()
     [[ ${#SEZNANE} == "${#SNIMKY}" ]]
 }
 
-# RRGGBB of every pixel of GEOMETRY in a screenshot, as "x y RRGGBB" lines.
-pixely()
-{
-    convert "$1" -crop "$2" +repage -alpha off -depth 8 txt:- |
-        sed -n 's/^\([0-9]*\),\([0-9]*\):.*#\([0-9A-F]\{6\}\).*/\1 \2 \3/p'
-}
-
 over_snimek()
 {
     local soubor=$1 x y rgb prvni posledni plamen=
     while read -r x y rgb; do
-        read -r prvni posledni <<<"${RADEK_PLAMENE[$y]:-9 -1}"
+        read -r prvni posledni <<<"${RADEK_PLAMENE[$y]:-1 0}"
         if ((x >= prvni && x <= posledni)); then
             [[ -z $plamen ]] && plamen=$rgb
             je_snimek "$rgb" || chyba "flame pixel ($x,$y) is $rgb, no frame's colour"
@@ -192,10 +164,10 @@ over_snimek()
             ! je_snimek "$rgb" || chyba "pixel ($x,$y) beside the flame is lit ($rgb)"
             [[ $rgb != FFFFFF ]] || chyba "pixel ($x,$y) beside the flame is the frame's white"
         fi
-    done < <(pixely "$soubor" "9x21+$PLAMEN_X+$PLAMEN_Y")
+    done < <(pixely "$PLAMEN" "$soubor")
     [[ -n $plamen ]] || chyba "no flame in $soubor"
     local zelene
-    zelene=$(pixely "$soubor" "$VENEC" | grep -c " $ZELEN_VENCE\$" || true)
+    zelene=$(pixely "$VENEC" "$soubor" | grep -c " $ZELEN_VENCE\$" || true)
     ((zelene > 0)) || chyba "no wreath green #$ZELEN_VENCE in the wreath's place ($VENEC) in $soubor"
 }
 
@@ -248,9 +220,7 @@ na_obrazovce()
     for i in "${!OTAZKY[@]}"; do
         [[ ${OTAZKY[i]} == "$OTISK" ]] && VIDENO="screen $i"
     done
-    if xdotool search --onlyvisible --name '^Chyba$' >/dev/null 2>&1; then
-        VIDENO+=", a box \"Chyba\" open"
-    fi
+    box_zavren || VIDENO+=", a box \"Chyba\" open"
     [[ $OTISK == "${OTAZKY[$KDE]}" ]]
 }
 ukazuje()
@@ -338,7 +308,7 @@ argumenty)
     chyba "no scenario \"$SCENAR\""
     ;;
 esac
-over_okno
+over_otevrene_okno
 case $SCENAR in
 okno)
     zavri_a_over_konec

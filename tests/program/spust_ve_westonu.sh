@@ -6,8 +6,8 @@
 #
 #   spust_ve_westonu.sh PROGRAM ZAVRI_OKNO
 #
-# The program opens its window through XWayland: an X window titled "Tervana", 496 x 358,
-# fixed, asking for the centre of the screen. It takes a click and typed keys, lives through
+# The program opens its window through XWayland: an X window titled "Tervana", of its form's
+# size, fixed, asking for the centre of the screen. It takes a click and typed keys, lives through
 # a maximise and a minimise request, and a close request ends it with 0. A QT_QPA_PLATFORM
 # of the user's own is kept: with "wayland" the program runs as a native Wayland client, in
 # the title bar Qt draws for it; a click on its maximise button leaves the program running
@@ -28,16 +28,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/sezeni_x.sh"
 NAHROBEK=$(orez napis)
 read -r POLE_X POLE_Y <<<"${BOD[Edit_vek]}"
 read -r TL_DALSI_X TL_DALSI_Y <<<"${BOD[tl_dalsi]}"
-
-declare -A INFO
-nacti_info()
-{
-    local klic hodnota
-    INFO=()
-    while read -r klic hodnota; do
-        INFO[$klic]=$hodnota
-    done < <("$ZAVRI_OKNO" info "$OKNO")
-}
 
 vyrez()
 {
@@ -71,14 +61,10 @@ spust_program "$PROGRAM"
 grep -q 'platforms/libqxcb' /proc/"$PROGRAM_PID"/maps ||
     chyba "the window is on XWayland, but Qt's xcb platform is not loaded"
 
-nacti_info
-[[ ${INFO[title]:-} == Tervana ]] || chyba "window title \"${INFO[title]:-}\", not \"Tervana\""
-[[ ${INFO[size]:-} == "496 358" ]] || chyba "client area ${INFO[size]:-?}, not 496 x 358"
-[[ ${INFO[min]:-} == "496 358" && ${INFO[max]:-} == "496 358" ]] ||
-    chyba "resizable: size hints min ${INFO[min]:-?}, max ${INFO[max]:-?}"
+over_okno
 # Weston places X windows itself; the program still asks for the centre.
 read -r sirka vyska < <(xdotool getdisplaygeometry)
-[[ ${INFO[asked]:-} == "$(((sirka - 496) / 2)) $(((vyska - 358) / 2))" ]] ||
+[[ ${INFO[asked]:-} == "$(((sirka - SIRKA) / 2)) $(((vyska - VYSKA) / 2))" ]] ||
     chyba "the window asks for ${INFO[asked]:-no place}, not the centre of the ${sirka}x$vyska screen"
 
 # A click into the field, the names typed, and a click on ">>" writes them on the headstone.
@@ -108,8 +94,8 @@ cekej "the typed birth year on the headstone after the maximise and minimise req
     zmenil_se "$NAHROBEK"
 
 # The window colour, to find the native window on Weston's screen below.
-read -r r g b < <("$ZAVRI_OKNO" pixel "$OKNO" 2 300) || chyba "cannot read the window colour"
-printf -v BARVA_OKNA '#%02X%02X%02X' "$r" "$g" "$b"
+barva ${BOD[puda]}
+BARVA_OKNA=#$BARVA
 "$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
 cekej_na_konec
 ((KOD == 0)) || chyba "the program exited with code $KOD after the close request"
@@ -142,7 +128,7 @@ nativni_okno()
             -format "%w %h %X %Y\n" info:) || { VIDENO="nothing of $BARVA_OKNA"; return 1; }
     VIDENO="$sirka x $vyska at $x,$((y + 48)) in $BARVA_OKNA"
     # Qt's title bar and frame: 3 pixels each side and below, 30 above.
-    ((sirka == 496 + 6 && vyska == 358 + 33)) || return 1
+    ((sirka == SIRKA + 6 && vyska == VYSKA + 33)) || return 1
     MISTO_OKNA="$sirka $vyska $x $((y + 48))"
 }
 # Weston's X11 backend moves its pointer by Xvfb's pointer's steps and stops it at the screen's
@@ -158,7 +144,8 @@ klikni_na_weston()
     DISPLAY=$DISPLAY_VSTUPU xdotool click 1
 }
 DISPLAY=$DISPLAY_VSTUPU xdotool mousemove 1023 0 # the pointer out of the picture
-cekej "the native window, $((496 + 6)) x $((358 + 33)) in its title bar, on Weston's screen" nativni_okno
+cekej "the native window, $((SIRKA + 6)) x $((VYSKA + 33)) in its title bar, on Weston's screen" \
+    nativni_okno
 read -r sirka vyska x y <<<"$MISTO_OKNA"
 # Qt's title bar: the close box 17 pixels from the right edge, maximise 40, both 15 down.
 klikni_na_weston $((x + sirka - 40)) $((y + 15))

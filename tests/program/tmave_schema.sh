@@ -30,8 +30,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/sezeni_x.sh"
 # How often each colour occurs in GEOMETRY of a picture, as "count RRGGBB" lines, most first.
 cetnosti()
 {
-    convert "$1" -crop "$2" +repage -alpha off -depth 8 txt:- |
-        sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p' | sort | uniq -c | sort -rn
+    pixely "$2" "$1" | cut -d' ' -f3 | sort | uniq -c | sort -rn
 }
 
 # The brightness (0 to 255) of RRGGBB.
@@ -79,11 +78,6 @@ cerne=$(pocet "$hrob" 000000)
 ((cerne >= 500)) || chyba "the grave's lower half has $cerne black outline pixels"
 
 xdotool key Return # ">>" with no answer: "Vyberte odpověď."
-BOX=
-najdi_box()
-{
-    BOX=$(xdotool search --onlyvisible --name '^Chyba$' 2>/dev/null | head -n 1) && [[ -n $BOX ]]
-}
 cekej "the \"Chyba\" box" najdi_box
 cekej "the \"Chyba\" box drawn whole" nakresleno "$BOX"
 mv "$SEZENI/kresba.png" "$SEZENI/box.png"
@@ -97,7 +91,7 @@ while read -r n barva; do
 done <<<"$barvy_boxu"
 ((svetle >= 30)) || chyba "the box shows $svetle light pixels of text on #$pozadi_boxu"
 xdotool key Return
-cekej "the box to close" eval '! xdotool search --onlyvisible --name "^Chyba$" >/dev/null 2>&1'
+cekej "the box to close" box_zavren
 
 "$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
 cekej_na_konec

@@ -31,16 +31,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/sezeni_x.sh"
 NAPIS=$(orez napis)
 SMYCEK=3 # busy loops beside the program
 
-# A click with the button held for $2 seconds, then the pointer off every control. An
-# option is clicked at its circle, a push button in its middle. The hold is the user's, not
-# a wait for the program.
+# A click with the button held for $2 seconds, then the pointer off every control, on the
+# bare ground. An option is clicked at its circle, a push button in its middle. The hold is
+# the user's, not a wait for the program.
+read -r MIMO_X MIMO_Y <<<"${BOD[puda]}"
 klikni()
 {
     local x y
     read -r x y <<<"${BOD[$1]}"
     xdotool mousemove --window "$OKNO" "$x" "$y" mousedown 1
     sleep "$2"
-    xdotool mouseup 1 mousemove --window "$OKNO" 480 20
+    xdotool mouseup 1 mousemove --window "$OKNO" "$MIMO_X" "$MIMO_Y"
 }
 
 # The question and the inscription as one checksum each, for comparing two moments.
@@ -119,15 +120,11 @@ cekej_na()
 
 box_ma_fokus()
 {
-    local box fokus
-    box=$(xdotool search --onlyvisible --name '^Chyba$' 2>/dev/null | head -n 1) || true
+    local fokus
+    najdi_box || true
     fokus=$(xdotool getwindowfocus 2>/dev/null) || true
-    VIDENO="box ${box:-none}, focus ${fokus:-none}"
-    [[ -n $box && $box == "$fokus" ]]
-}
-box_zavren()
-{
-    ! xdotool search --onlyvisible --name '^Chyba$' >/dev/null 2>&1
+    VIDENO="box ${BOX:-none}, focus ${fokus:-none}"
+    [[ -n $BOX && $BOX == "$fokus" ]]
 }
 # Enter on a screen with nothing chosen: the box opens, takes the keyboard and goes with Enter.
 prazdna_odpoved()
@@ -153,10 +150,18 @@ ukonci_zatez()
 {
     local pid
     for pid in "${ZATEZ[@]}"; do
-        ukonci_proces "$pid" || true # its status is whether it had to be killed
+        ukonci_proces "$pid"
         wait "$pid" 2>/dev/null || true
     done
     ZATEZ=()
+}
+# Every loop ran through the rounds, or a round went without the load it was to take.
+over_zatez()
+{
+    local pid
+    for pid in "${ZATEZ[@]}"; do
+        bezi "$pid" || chyba "busy loop $pid ended before the rounds did: they ran without its load"
+    done
 }
 
 # One processor of those this script may use: the program and the loops share it.
@@ -219,4 +224,5 @@ for ((kolo = 1; kolo <= KOL; kolo++)); do
     xdotool key Return
     cekej_na 20 "Enter on 19 (round $kolo)"
 done
+over_zatez
 ukonci_zatez

@@ -72,9 +72,19 @@ class _Bidi:
         return self.cislo
 
     def __call__(self, metoda, **parametry):
+        """A command and its answer, within LIMIT seconds as a whole: the events that come
+        meanwhile do not stretch it."""
         cislo = self.posli(metoda, **parametry)
+        konec = time.monotonic() + LIMIT
         while True:
-            zprava = json.loads(self.spojeni.recv())
+            zbyva = konec - time.monotonic()
+            if zbyva <= 0:
+                raise Chyba(f"Firefox: no answer to {metoda} within {LIMIT:.0f} s")
+            self.spojeni.settimeout(zbyva)
+            try:
+                zprava = json.loads(self.spojeni.recv())
+            except websocket.WebSocketTimeoutException:
+                raise Chyba(f"Firefox: no answer to {metoda} within {LIMIT:.0f} s") from None
             if zprava.get("type") == "event":
                 self.udalosti.append(zprava)
                 if self.obsluha:

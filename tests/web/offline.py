@@ -23,7 +23,7 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # the tests write nothing into the source tree
-from prohlizec import KOREN, Chyba, Prohlizec, Server, cekej
+from prohlizec import KOREN, LIMIT, Chyba, Prohlizec, Server, cekej
 import stranka
 
 # The service worker, its registration and the caches, as the page sees them.
@@ -105,8 +105,14 @@ def nove_sestaveni(sit, slozka):
         for pripona in (".gz", ".br"):  # the copies are optional: a site may have none
             if os.path.exists(os.path.join(nova, nazev + pripona)):
                 os.remove(os.path.join(nova, nazev + pripona))
-    subprocess.run(["cmake", f"-DSLOZKA={nova}", "-P",
-                    os.path.join(KOREN, "packaging/web/pracovnik.cmake")], check=True)
+    skript = os.path.join(KOREN, "packaging/web/pracovnik.cmake")
+    try:
+        subprocess.run(["cmake", f"-DSLOZKA={nova}", "-P", skript], check=True,
+                       capture_output=True, text=True, timeout=LIMIT)
+    except subprocess.TimeoutExpired:
+        raise Chyba(f"{skript} did not end within {LIMIT:.0f} s") from None
+    except subprocess.CalledProcessError as chyba:
+        raise Chyba(f"{skript} failed: {chyba.stderr}") from None
     return nova
 
 

@@ -30,6 +30,7 @@ KOREN = os.path.dirname(TESTY)
 LIMIT = float(os.environ.get("TERVANA_WEB_LIMIT", "90"))
 
 # Window rectangles (left, top, width, height).
+OKNO = geometrie.obdelnik("THlOkno")              # the window itself
 HROB = geometrie.obdelnik("Obr")                  # the grave
 TEXT = geometrie.obdelnik("text_nahrobku")        # the headstone's text labels
 PLAMEN = geometrie.obdelnik("Plamen")             # the candle's flame
@@ -155,9 +156,9 @@ class Prohlizec:
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": skript})
 
     def blokuj(self, vzor):
-        """Requests for the addresses of vzor (Chromium's pattern) fail."""
+        """Requests for the addresses of vzor (Chromium's pattern) fail; None: none do."""
         self.driver.execute_cdp_cmd("Network.enable", {})
-        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [vzor]})
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [vzor] if vzor else []})
 
 
 def _box(kde):

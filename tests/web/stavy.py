@@ -64,9 +64,15 @@ def stavy(p):
 
 
 def over(p, jmeno, ocekavane, text, tlacitko, vystup):
-    cekej(f"the page passes through {ocekavane} ({jmeno}); it did {stavy(p)}",
-          lambda: stavy(p) == ocekavane and
-          (ocekavane[-1] != "bezi" or p.nakresleno(HROB)), limit=60)
+    videne = []
+
+    def hotovo():
+        videne[:] = [stavy(p)]
+        return videne[0] == ocekavane and (ocekavane[-1] != "bezi" or p.nakresleno(HROB))
+    try:
+        cekej(f"the page passes through {ocekavane} ({jmeno})", hotovo, limit=60)
+    except Chyba as chyba:
+        raise Chyba(f"{chyba}; it passed through {videne[0]}") from None
     p.driver.save_screenshot(f"{vystup}-{jmeno}.png")
     zprava, popisek, canvas = p.driver.execute_script(
         "const z = document.getElementById('znovu');"
@@ -92,16 +98,14 @@ def main():
             for jmeno, skript, blokovat, web, ocekavane, text, tlacitko in PRIPADY:
                 p = Prohlizec(os.path.join(slozka, jmeno))
                 try:
-                    p.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                             {"source": ZAZNAM_STAVU + (skript or "")})
+                    p.pred_nactenim(ZAZNAM_STAVU + (skript or ""))
                     if blokovat:
-                        p.driver.execute_cdp_cmd("Network.enable", {})
-                        p.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [blokovat]})
+                        p.blokuj(blokovat)
                     p.otevri(servery[web].adresa)
                     over(p, jmeno, ocekavane, text, tlacitko, vystup)
                     if blokovat:
                         # The download is possible again: its button starts the program.
-                        p.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+                        p.blokuj(None)
                         p.driver.execute_script("document.getElementById('znovu').click()")
                         over(p, jmeno + "-znovu", ["nacita", "bezi"], None, None, vystup)
                     print(f"{jmeno}: {' -> '.join(ocekavane)}")

@@ -20,7 +20,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.dont_write_bytecode = True  # the tests write nothing into the source tree
-from prohlizec import (BOD, HROB, KURZOR_POLI, PLAMEN, TEXT, Chyba, Prohlizec,
+from prohlizec import (BOD, HROB, KURZOR_POLI, OKNO, PLAMEN, TEXT, Chyba, Prohlizec,
                        cekej, shoda, spust, vzor)
 import geometrie  # noqa: E402  (tests/, which prohlizec puts on the path)
 from sestaveni import ODCHYLKA_TEXTU, bod_ok, box_otevren
@@ -117,9 +117,10 @@ def okno_hrobu(adresa, slozka, vystup):
             "        [c.left, c.top, c.width, c.height], innerWidth, innerHeight];")
         if nadpis[3] != "Tervana" or nadpis[2] > okno[1]:
             raise Chyba(f"no title 'Tervana' above the window: {nadpis}")
-        if okno[2:] != [496, 358]:
-            raise Chyba(f"the window is {okno[2]} x {okno[3]}, not 496 x 358")
-        if abs(okno[0] + 248 - sirka / 2) > 1 or abs((nadpis[1] + nadpis[0]) / 2 - sirka / 2) > 1:
+        if okno[2:] != list(OKNO[2:]):
+            raise Chyba(f"the window is {okno[2]} x {okno[3]}, not {OKNO[2]} x {OKNO[3]}")
+        if (abs(okno[0] + OKNO[2] / 2 - sirka / 2) > 1
+                or abs((nadpis[1] + nadpis[0]) / 2 - sirka / 2) > 1):
             raise Chyba(f"the window {okno} or its title {nadpis} is not centred in {sirka}")
         # The page around the window is a dark ground: at its corners and beside the window.
         strana = Image.open(io.BytesIO(d.get_screenshot_as_png())).convert("RGB")

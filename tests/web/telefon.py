@@ -9,7 +9,8 @@ and drawn as the Linux build draws it at the same scale; names typed by the phon
 fields' 16 letters; a whole run goes by taps; a phone turned keeps its window whole.
 
     telefon.py SITE OUTDIR PHONE     (TERVANA_WEB_VZOR: the Linux build's tests/web_vzor)
-    PHONE: a name of TELEFONY, or "otoceni" (a phone turned with a questionnaire begun)"""
+    PHONE: a name of TELEFONY, "otoceni" (a phone turned with a questionnaire begun), or
+           "klavesnice_" and a name of KLAVESNICE (the keyboard's cases)"""
 
 import base64
 import io
@@ -19,7 +20,7 @@ import sys
 from PIL import Image, ImageChops
 
 sys.dont_write_bytecode = True  # the tests write nothing into the source tree
-from prohlizec import BOD, PLAMEN, Chyba, cekej, spust, vzor
+from prohlizec import BOD, OKNO, PLAMEN, Chyba, cekej, spust, vzor
 from stranka import TLACITKO_DALSI, Beh
 
 # The phones' browsers, as Qt's web input tells them apart: on Android Qt keeps its hidden
@@ -28,14 +29,27 @@ ANDROID = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, 
            "Chrome/124.0.0.0 Mobile Safari/537.36", "Linux armv8l")
 IPHONE = ("Mozilla/5.0 (iPhone; CPU iPhone OS 17_4 like Mac OS X) AppleWebKit/605.1.15 "
           "(KHTML, like Gecko) Version/17.4 Mobile/15E148 Safari/604.1", "iPhone")
+# A Linux laptop's touch screen: a desktop browser, no phone named.
+LINUX = ("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
+         "Chrome/124.0.0.0 Safari/537.36", "Linux x86_64")
 
-# Name: viewport (CSS px), pixel ratio, browser, the surname's paste.
+# Name: viewport (CSS px), pixel ratio, browser, the surname's paste, and the least scale at
+# which the window fits there (its width, less the page's margins: the largest that fits).
 TELEFONY = {
-    "360": (360, 740, 3, ANDROID, "-Řeřicha"),
-    "390": (390, 844, 3, IPHONE, "-Řeřicha"),
-    "412": (412, 915, 3, ANDROID, "-Řeřicha"),
+    "320": (320, 568, 2, ANDROID, "-Řeřicha", 0.6),
+    "360": (360, 740, 3, ANDROID, "-Řeřicha", 0.69),
+    "375": (375, 667, 2, IPHONE, "-Řeřicha", 0.7),
+    "390": (390, 844, 3, IPHONE, "-Řeřicha", 0.75),
+    "412": (412, 915, 3, ANDROID, "-Řeřicha", 0.79),
     # a paste that overflows the field's 16 letters: "Žďárský-Bělohrad" arrives
-    "na_sirku_740": (740, 360, 3, ANDROID, "-Bělohradská"),
+    "na_sirku_740": (740, 360, 3, ANDROID, "-Bělohradská", 0.69),
+}
+# The keyboard's cases on each browser: Android's and an iPhone's on small phones, and a Linux
+# touch screen, which is not scaled.
+KLAVESNICE = {
+    "android": TELEFONY["320"],
+    "iphone": TELEFONY["375"],
+    "linux": (800, 600, 1, LINUX, "", 1),
 }
 
 # A whole run by taps: the first option of each choice screen, 15 kg on screen 5. (After a
@@ -50,7 +64,8 @@ class Telefon(Beh):
 
     def __init__(self, adresa, slozka, vystup, telefon):
         super().__init__(adresa, slozka, vystup)
-        self.sirka, self.vyska, self.pomer, (self.agent, self.platforma), _ = telefon
+        self.sirka, self.vyska, self.pomer, (self.agent, self.platforma), _, _ = telefon
+        self.mobil = "Mobile" in self.agent
         self.nastav_obrazovku(self.sirka, self.vyska)
         d = self.prohlizec.driver
         d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
@@ -60,7 +75,8 @@ class Telefon(Beh):
 
     def nastav_obrazovku(self, sirka, vyska):
         self.prohlizec.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": sirka, "height": vyska, "deviceScaleFactor": self.pomer, "mobile": True,
+            "width": sirka, "height": vyska, "deviceScaleFactor": self.pomer,
+            "mobile": self.mobil,
             "screenWidth": sirka, "screenHeight": vyska,
             "screenOrientation": {"type": "portraitPrimary" if vyska > sirka
                                   else "landscapePrimary", "angle": 0 if vyska > sirka else 90}})
@@ -68,12 +84,13 @@ class Telefon(Beh):
     def __enter__(self):
         super().__enter__()
         self.meritko = self.prohlizec.driver.execute_script("return meritkoOkna()")
-        self.krok = round(self.meritko * self.pomer * 2) / 2  # device pixels per window pixel
+        self.krok = self.meritko * self.pomer  # device pixels per window pixel, as Qt has it
         return self
 
     def okno_cele(self, co):
-        """The window whole in the viewport, at the page's scale, and crisp: a multiple of 0.5
-        device pixels for each of its pixels. Returns the canvas's rectangle."""
+        """The window whole in the viewport, at the page's scale, and crisp: a scaled canvas on
+        whole device pixels, at one device pixel a window pixel at least. Returns the
+        canvas's rectangle."""
         d = self.prohlizec.driver
         levo, nahore, sirka, vyska = self.prohlizec.obdelnik()
         vidi, skutecny = d.execute_script(
@@ -82,11 +99,18 @@ class Telefon(Beh):
         if skutecny != self.pomer:
             raise Chyba(f"{co}: the browser's pixel ratio is {skutecny}, not {self.pomer}")
         if (levo < 0 or nahore < 0 or levo + sirka > vidi[0] or nahore + vyska > vidi[1]
-                or sirka < 496 * self.meritko or vyska < 358 * self.meritko):
+                or sirka < OKNO[2] * self.meritko or vyska < OKNO[3] * self.meritko):
             raise Chyba(f"{co}: the window {levo, nahore, sirka, vyska} at scale "
                         f"{self.meritko} is not whole in the viewport {vidi}")
-        if self.krok * 2 != int(self.krok * 2) or abs(self.krok - self.meritko * self.pomer) > 1e-9:
-            raise Chyba(f"{co}: {self.meritko * self.pomer} device pixels a window pixel")
+        # (the page's layout places in 64ths of a CSS pixel)
+        # (the page's layout places in 64ths of a CSS pixel; it places an unscaled window
+        # as the browser lays it out)
+        mimo = [c for c in (levo, nahore, sirka, vyska)
+                if abs(c * self.pomer - round(c * self.pomer)) > self.pomer / 64 + 1e-9
+                and self.meritko < 1]
+        if mimo or self.krok < 1:
+            raise Chyba(f"{co}: the canvas {levo, nahore, sirka, vyska} is not on whole device "
+                        f"pixels, or {self.krok} device pixels a window pixel")
         return levo, nahore, sirka, vyska
 
     def bod(self, co):
@@ -113,6 +137,49 @@ class Telefon(Beh):
         clipboard): one insertion."""
         self.prohlizec.driver.execute_cdp_cmd("Input.insertText", {"text": text})
 
+    def klavesa(self, **klavesa):
+        """A key pressed and let go (Input.dispatchKeyEvent's fields), its editing commands
+        with it."""
+        d = self.prohlizec.driver
+        d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "rawKeyDown", **klavesa})
+        klavesa.pop("commands", None)
+        d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", **klavesa})
+
+    def smaz(self):
+        """A deletion without its key, as a phone's keyboard sends it: a key that names no
+        key (229, "Unidentified"), and the deletion as the browser's editing command."""
+        self.klavesa(key="Unidentified", windowsVirtualKeyCode=229, commands=["deleteBackward"])
+
+    def schranka(self, text):
+        """The browser's clipboard holds text."""
+        d = self.prohlizec.driver
+        d.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.adresa.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        chyba = d.execute_async_script(
+            "const hotovo = arguments[arguments.length - 1];"
+            "navigator.clipboard.writeText(arguments[0]).then(() => hotovo(null),"
+            "                                               (e) => hotovo(String(e)));", text)
+        if chyba:
+            raise Chyba(f"the clipboard takes no text: {chyba}")
+
+    def vloz_prikazem(self, text):
+        """A paste from the browser's paste command (its menu, the phone's paste bubble)."""
+        self.schranka(text)
+        self.klavesa(key="Unidentified", windowsVirtualKeyCode=229, commands=["paste"])
+
+    def vloz_ctrl_v(self, text):
+        """Ctrl+V from a keyboard attached to the phone."""
+        self.schranka(text)
+        self.klavesa(key="v", code="KeyV", windowsVirtualKeyCode=86, modifiers=2)
+
+    def klavesnice(self):
+        """The kind of keyboard the focused element brings up: its inputmode, or None where
+        the focus is on nothing the browser edits (no keyboard comes)."""
+        return self.prohlizec.driver.execute_script(
+            "const a = document.activeElement;"
+            "return a instanceof HTMLInputElement ? a.inputMode || 'text' : null;")
+
     def skladej(self, text):
         """An input method's composition, growing a letter at a time, then finished."""
         d = self.prohlizec.driver
@@ -127,13 +194,13 @@ class Telefon(Beh):
         browser puts the canvas on a whole device pixel near its layout's place)."""
         levo, nahore, _, _ = self.prohlizec.obdelnik()
         png = self.prohlizec.driver.execute_cdp_cmd("Page.captureScreenshot", {"clip": {
-            "x": levo - 2, "y": nahore - 2, "width": 496 * self.meritko + 4,
-            "height": 358 * self.meritko + 4, "scale": 1}})["data"]
+            "x": levo - 2, "y": nahore - 2, "width": OKNO[2] * self.meritko + 4,
+            "height": OKNO[3] * self.meritko + 4, "scale": 1}})["data"]
         okoli = Image.open(io.BytesIO(base64.b64decode(png))).convert("RGB")
         svetly = lambda x, y: sum(okoli.getpixel((x, y))) > 3 * 128
         x = next(x for x in range(okoli.width) if svetly(x, 8 * self.pomer))
         y = next(y for y in range(okoli.height) if svetly(x + 4, y))
-        return okoli.crop((x, y, x + round(496 * self.krok), y + round(358 * self.krok)))
+        return okoli.crop((x, y, x + round(OKNO[2] * self.krok), y + round(OKNO[3] * self.krok)))
 
     def srovnej(self, jmeno, bez=()):
         """The window now against the Linux build's after the same steps at the same scale."""
@@ -188,11 +255,14 @@ def jmena(b, prijmeni):
 
 
 def cesta(b):
-    """From the birth-year screen to the closing screen by taps."""
+    """From the birth-year screen to the closing screen by taps, "<<" among them."""
     b.klik("cislo")
     b.pis("1988")
     b.klik(">>")
     for obrazovka in range(2, 21):
+        if obrazovka == 13:  # every button a finger taps: back to screen 12, and on again
+            b.klik("<<")
+            b.klik(">>")
         if obrazovka == 5:
             b.klik("cislo")
             b.pis("15")
@@ -208,6 +278,8 @@ def telefon(jmeno):
     def test(adresa, slozka, vystup):
         with Telefon(adresa, slozka, vystup, TELEFONY[jmeno]) as b:
             b.okno_cele("the first frame")
+            if b.meritko < TELEFONY[jmeno][5]:
+                raise Chyba(f"the window at scale {b.meritko}, where {TELEFONY[jmeno][5]} fits")
             b.uloz("stranka")
             jmena(b, TELEFONY[jmeno][4])
             b.srovnej("jmena-napsana")
@@ -215,8 +287,56 @@ def telefon(jmeno):
             b.srovnej("jmena-na-nahrobku", bez=[TLACITKO_DALSI])
             cesta(b)
             b.okno_cele("the closing screen")
+            b.klik("konec")
+            cekej("the page says the program has ended after a tap on Konec",
+                  lambda: b.prohlizec.stav() == "konec", limit=15)
             print(f"{jmeno}: scale {b.meritko:.4f}, {b.krok} device pixels a pixel, "
                   f"the window at {b.prohlizec.obdelnik()}")
+    return test
+
+
+def cekej_na_klavesnici(b, druh, co):
+    """Waits until the focused element brings up a keyboard of druh ("text", "numeric")."""
+    videno = []
+    try:
+        cekej(f"the {druh} keyboard for {co}",
+              lambda: videno.append(b.klavesnice()) or videno[-1] == druh, limit=15)
+    except Chyba as chyba:
+        raise Chyba(f"{chyba}; the focused element brings up {videno[-1]!r}") from None
+
+
+def klavesnice(jmeno):
+    """A phone's keyboard whole: a deletion without its key deletes, a paste from the
+    browser's paste command arrives once, Ctrl+V from an attached keyboard pastes, and the
+    birth year and the overweight bring up the number keyboard, the names the letters'."""
+    def test(adresa, slozka, vystup):
+        with Telefon(adresa, slozka, vystup, KLAVESNICE[jmeno]) as b:
+            b.okno_cele("the first frame")
+            b.klik("krestni")
+            cekej_na_klavesnici(b, "text", "the first name")
+            b.slovo("Janek")
+            b.smaz()
+            b.kroky.append("t:Jane")
+            b.klik("prijmeni")
+            cekej_na_klavesnici(b, "text", "the surname")
+            b.vloz_prikazem("Novák")
+            b.vloz_ctrl_v("-Nová")
+            b.kroky.append("t:Novák-Nová")
+            b.srovnej("jmena")
+            b.klik(">>")
+            b.klik("cislo")
+            cekej_na_klavesnici(b, "numeric", "the birth year")
+            b.pis("1988")
+            b.klik(">>")
+            for obrazovka in (2, 3, 4):
+                b.klik("rb1" if obrazovka in CTYRI_MOZNOSTI else "ano")
+                b.klik(">>")
+            b.klik("cislo")
+            cekej_na_klavesnici(b, "numeric", "the overweight")
+            b.pis("15")
+            b.srovnej("nadvaha")
+            print(f"{jmeno}: a deletion, a paste by the browser's command and by Ctrl+V, "
+                  "the number keyboard for both numbers")
     return test
 
 
@@ -236,7 +356,19 @@ def otoceni(adresa, slozka, vystup):
             b.nastav_obrazovku(sirka, vyska)
             cekej(f"the page laid out anew at {sirka} x {vyska}", lambda: b.prohlizec.driver.
                   execute_script("return document.documentElement.clientWidth") == sirka)
-            b.okno_cele(jak)
+            # the page places the window anew once the browser has laid it out
+            posledni = []
+
+            def cele():
+                try:
+                    return b.okno_cele(jak)
+                except Chyba as chyba:
+                    posledni[:] = [str(chyba)]
+                    return None
+            try:
+                cekej(f"the window whole and crisp at {sirka} x {vyska}", cele, limit=15)
+            except Chyba as chyba:
+                raise Chyba(f"{chyba}: {posledni}") from None
             b.uloz(jak)
             b.srovnej(jak)
         b.klik(">>")
@@ -245,7 +377,8 @@ def otoceni(adresa, slozka, vystup):
 
 
 def main():
-    spust({**{jmeno: telefon(jmeno) for jmeno in TELEFONY}, "otoceni": otoceni})
+    spust({**{jmeno: telefon(jmeno) for jmeno in TELEFONY}, "otoceni": otoceni,
+           **{"klavesnice_" + jmeno: klavesnice(jmeno) for jmeno in KLAVESNICE}})
 
 
 if __name__ == "__main__":

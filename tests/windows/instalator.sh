@@ -17,10 +17,10 @@
 #                uninstaller carry their version resources, tervana.exe its manifest, and both
 #                programs the icon of every size (read back with wrestool and icotool)
 #   program      the installed program: a start without its platform is said in an error box
-#                and ends with 1; its 496 x 358 window, centred, and its grave is the Linux
-#                build's, pixel for pixel but for the headstone's text, at 100 %, 125 % and
-#                150 %; the typed names reach the headstone after ">>"; the close box ends it
-#                with 0
+#                and ends with 1; its window of the form's size, centred, and its grave is the
+#                Linux build's, pixel for pixel but for the headstone's text, at 100 %, 125 %
+#                and 150 %; the typed names reach the headstone after ">>"; the close box ends
+#                it with 0
 #   tmavy_rezim  in Windows' dark mode the window keeps its light ground, its error box is dark
 #   za_behu      nothing changed while Tervana runs: a silent install over it and a silent
 #                uninstall end with status 2 and change nothing; the interactive installer and
@@ -66,7 +66,11 @@ for nastroj in wrestool icotool makensis iconv cmake; do
     command -v "$nastroj" >/dev/null || chyba "$nastroj is missing (tools/install-deps windows)"
 done
 
-read -r _ _ SIRKA VYSKA <<<"${OBDELNIK[THlOkno]}"
+# The version every file and the entry of Add/Remove Programs carry: the project's.
+VERZE_PROJEKTU=$(sed -n 's/^project(Tervana VERSION \([0-9.]*\).*/\1/p' \
+    "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
+[[ $VERZE_PROJEKTU =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+    chyba "no project(Tervana VERSION X.Y.Z) in CMakeLists.txt"
 
 # Every Wine command run in the foreground ends within three times LIMIT (the first sets the
 # prefix up).
@@ -105,14 +109,14 @@ wine_prikazy()
 ukonci_wine()
 {
     [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] || return 0
-    s_limitem "wineserver -k" wineserver -k 2>/dev/null || true
-    local konec pid start
-    mikrosekundy
-    konec=$((CAS + 10000000))
-    while [[ -n $(wine_procesy) ]] && ((CAS < konec)); do
-        sleep 0.05
-        mikrosekundy
-    done
+    # In a subshell: a trap calls this, and s_limitem's failure would end the trap there.
+    (s_limitem "wineserver -k" wineserver -k 2>/dev/null) || true
+    wine_skoncilo()
+    {
+        [[ -z $(wine_procesy) ]]
+    }
+    zkousej 10 wine_skoncilo || true
+    local pid start
     while read -r pid start; do
         [[ -n $pid ]] && precti_stat "$pid" && [[ ${STAT[19]} == "$start" ]] &&
             grep -qzx "WINEPREFIX=$WINEPREFIX" /proc/"$pid"/environ 2>/dev/null &&
@@ -268,58 +272,6 @@ otisk()
     } | md5sum
 }
 
-# RRGGBB of every pixel of GEOMETRY in a capture of the window, as "x y RRGGBB" lines.
-pixely()
-{
-    import -window "$OKNO" png:- 2>/dev/null | convert - -crop "$1" +repage -alpha off -depth 8 txt:- |
-        sed -n 's/^\([0-9]*\),\([0-9]*\):.*#\([0-9A-F]\{6\}\).*/\1 \2 \3/p'
-}
-
-barva()
-{
-    local r g b
-    read -r r g b < <("$ZAVRI_OKNO" pixel "$OKNO" "$1" "$2") || chyba "cannot read pixel ($1,$2)"
-    printf -v BARVA '%02X%02X%02X' "$r" "$g" "$b"
-}
-
-# The window's client size into VELIKOST; the window must be centred. On Windows the window
-# is centred with its frame, so its client area lies lower by half the title bar's height.
-over_okno()
-{
-    local -A info
-    local klic hodnota sirka vyska x y w h
-    while read -r klic hodnota; do
-        info[$klic]=$hodnota
-    done < <("$ZAVRI_OKNO" info "$OKNO")
-    VELIKOST=${info[size]:-}
-    read -r w h <<<"$VELIKOST"
-    read -r sirka vyska < <(xdotool getdisplaygeometry)
-    read -r x y <<<"${info[position]:-}"
-    local titulek=1
-    [[ $1 == *Wine* ]] && titulek=20
-    ((${x:-0} - (sirka - w) / 2 <= 1 && (sirka - w) / 2 - ${x:-0} <= 1 &&
-        ${y:-0} - (vyska - h) / 2 <= titulek && (vyska - h) / 2 - ${y:-0} <= 1)) ||
-        chyba "$1: the $w x $h window at ${info[position]:-?}, not centred on the ${sirka}x$vyska screen"
-}
-
-# Whether the window shows GEOMETRY drawn: the same pixels in two captures in a row, and
-# more than one colour in them (a window mapped but not yet painted is one colour).
-KRESBA_PRED=
-nakresleno()
-{
-    bezi "$PROGRAM_PID" || chyba "the program ended"
-    local ted barev
-    ted=$(pixely "$1")
-    barev=$(cut -d' ' -f3 <<<"$ted" | sort -u | grep -c .) || true
-    VIDENO="$barev colours"
-    if [[ -n $ted && $ted == "$KRESBA_PRED" ]] && ((barev > 1 || $(wc -l <<<"$ted") == 1)); then
-        KRESBA_PRED=
-        return 0
-    fi
-    KRESBA_PRED=$ted
-    return 1
-}
-
 # The grave of the Linux build and of the installed program at scale factor $1 (Qt's
 # QT_SCALE_FACTOR, handed to Wine as WINEQT_SCALE_FACTOR): the same window size and the same
 # pixels. The Wine program is left running: OKNO, PROGRAM_PID.
@@ -328,9 +280,9 @@ porovnej_hrob()
     local f=$1 hrob linux pozadi_linux velikost_linux rozdily
     hrob=$(orez Obr "$f")
     QT_SCALE_FACTOR=$f spust_program "$LINUX_TERVANA"
-    over_okno "the Linux build at $f"
+    over_stred "the Linux build at $f"
     velikost_linux=$VELIKOST
-    cekej "the grave drawn by the Linux build" nakresleno "$hrob"
+    cekej "the grave drawn by the Linux build" nakresleno "" "$hrob"
     linux=$(pixely "$hrob")
     barva ${BOD[puda]}
     pozadi_linux=$BARVA
@@ -344,10 +296,12 @@ porovnej_hrob()
         /d "$((16#${pozadi_linux:0:2})) $((16#${pozadi_linux:2:2})) $((16#${pozadi_linux:4:2}))" \
         >/dev/null 2>&1 || chyba "cannot set Wine's button face"
     WINEQT_SCALE_FACTOR=$f spust_program wine "$TERVANA_EXE"
-    over_okno "under Wine at $f"
+    # Windows centres the window with its frame: the client area lies lower by half the
+    # title bar's height.
+    over_stred "under Wine at $f" 20
     [[ $VELIKOST == "$velikost_linux" ]] ||
         chyba "at $f the window under Wine is ${VELIKOST/ / x }, the Linux build's ${velikost_linux/ / x }"
-    cekej "the grave drawn under Wine" nakresleno "$hrob"
+    cekej "the grave drawn under Wine" nakresleno "" "$hrob"
     import -window "$OKNO" "$VYSTUP/windows_okno_$f.png" || chyba "cannot capture the window"
     barva ${BOD[puda]}
     [[ $BARVA == "$pozadi_linux" ]] ||
@@ -515,7 +469,7 @@ nainstaluj()
     spust_windows instalace "$(printf 'Z:%s /S /D=%s' "${INSTALATOR//\//\\}" "$WIN_SLOZKA")" ||
         chyba "the silent install ended with $?"
     cekej_na_wine "the silent install"
-    over_instalaci 1.0.0
+    over_instalaci "$VERZE_PROJEKTU"
 }
 
 # What a step works on is the fixture's installation; a step run again, or alone after the
@@ -545,8 +499,7 @@ krok_zdroje()
     over_verzi "$INSTALATOR" "FileDescription=Instalace programu Tervana" "ProductName=Tervana" \
         "CompanyName=Tervana contributors"
     over_ikonu "$INSTALATOR"
-    local verze
-    verze=$(hodnota DisplayVersion)
+    local verze=$VERZE_PROJEKTU
     over_verzi "$SLOZKA/tervana.exe" "FileDescription=Tervana" "ProductName=Tervana" \
         "ProductVersion=$verze" "FileVersion=$verze" "OriginalFilename=tervana.exe" \
         "LegalCopyright=Copyright 2026 Tervana contributors, GPL-3.0-or-later"
@@ -577,7 +530,7 @@ krok_program()
     local w h
     read -r _ w h < <("$ZAVRI_OKNO" info "$OKNO" | grep '^size ')
     [[ "$w $h" != "$SIRKA $VYSKA" ]] || chyba "a start without its platform opened the window"
-    cekej "the error box drawn" nakresleno "1x1+$((w / 2))+$((h / 2))"
+    cekej "the error box drawn" nakresleno "" "1x1+$((w / 2))+$((h / 2))"
     stiskni "the end of the program after the OK of its error box" skoncil_proces "$PROGRAM_PID" -- \
         xdotool mousemove --window "$OKNO" $((w / 2)) $((h - 22)) click 1
     cekej_na_konec
@@ -637,17 +590,6 @@ krok_program()
     zavri_program "the installed program"
 }
 
-# The error box of the program in the dark mode, shown: BOX.
-najdi_box()
-{
-    bezi "$PROGRAM_PID" || chyba "the program ended"
-    BOX=$(xdotool search --onlyvisible --name '^Chyba$' 2>/dev/null | head -1)
-    [[ -n $BOX ]]
-}
-box_zavren()
-{
-    ! xdotool search --onlyvisible --name '^Chyba$' >/dev/null 2>&1
-}
 box_tmavy()
 {
     local r g b
@@ -673,7 +615,7 @@ krok_tmavy_rezim()
     local tmavy_styl=()
     [[ -f $SLOZKA/styles/qmodernwindowsstyle.dll ]] && tmavy_styl=(WINEQT_STYLE_OVERRIDE=fusion)
     spust_program env "${tmavy_styl[@]}" WINEQT_QPA_PLATFORM=windows:darkmode=2 wine "$TERVANA_EXE"
-    cekej "the grave drawn in the dark mode" nakresleno "$(orez Obr)"
+    cekej "the grave drawn in the dark mode" nakresleno "" "$(orez Obr)"
     import -window "$OKNO" "$VYSTUP/windows_tmave.png" || chyba "cannot capture the window"
     barva ${BOD[puda]}
     ((16#${BARVA:0:2} >= 0xC0 && 16#${BARVA:2:2} >= 0xC0 && 16#${BARVA:4:2} >= 0xC0)) ||
@@ -785,7 +727,7 @@ krok_stranky()
     cekej "the program started by the finish page" najdi_spusteny
     "$ZAVRI_OKNO" close "$OKNO" || chyba "cannot send the close request"
     cekej_na_wine "the end of the program started by the finish page"
-    over_instalaci 1.0.0
+    over_instalaci "$VERZE_PROJEKTU"
     [[ $(otisk) != "$PRED" ]] || chyba "the install from its pages changed nothing"
 }
 
@@ -796,12 +738,12 @@ krok_aktualizace()
     PRED=$(otisk)
     wine "$INSTALATOR" /S || chyba "the silent install over the installation ended with $?"
     cekej_na_wine "the silent install over the installation"
-    over_instalaci 1.0.0
+    over_instalaci "$VERZE_PROJEKTU"
     [[ $(otisk) != "$PRED" ]] || chyba "the silent install over the installation changed nothing"
 
     # A higher version over it, made from the same files with one licence less and one more:
     # installed silently where the installation is, without the file it no longer has.
-    local vyssi=1.0.1
+    local vyssi=${VERZE_PROJEKTU%.*}.$((${VERZE_PROJEKTU##*.} + 1))
     grep -v '^licence/mingw-w64.txt|' "$SEZNAM" >"$PRIKAZY/seznam.txt"
     echo "licence/Tervana-$vyssi.txt|$SEZNAM" >>"$PRIKAZY/seznam.txt"
     # makensis compresses the whole installation: minutes on a loaded machine.
@@ -813,7 +755,8 @@ krok_aktualizace()
     cekej_na_wine "the install of $vyssi"
     over_instalaci $vyssi
     [[ -f $SLOZKA/licence/Tervana-$vyssi.txt ]] || chyba "$vyssi did not install its new file"
-    [[ ! -e $SLOZKA/licence/mingw-w64.txt ]] || chyba "$vyssi left the file of 1.0.0 it no longer has"
+    [[ ! -e $SLOZKA/licence/mingw-w64.txt ]] ||
+        chyba "$vyssi left the file of $VERZE_PROJEKTU it no longer has"
 }
 
 krok_odinstalace()
