@@ -3,19 +3,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """tools/web/server serves the site and nothing else: a table of requests and what each
 must get, sent to it over a plain socket, on a small site of its own with symbolic links
-out of it, and the port it listens on.
+out of it; the methods and HTTP versions it refuses; the connections it closes; the port it
+listens on. Needs Python alone, no browser and no web build.
 
     server.py OUTDIR"""
 
 import http.client
 import os
+import re
+import select
 import shutil
 import socket
 import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # the tests write nothing into the source tree
-from prohlizec import Chyba, Server, ohlas
+import procesy  # noqa: E402
+from procesy import Chyba  # noqa: E402
+
+KOREN = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+LIMIT = float(os.environ.get("TERVANA_WEB_LIMIT", "90"))
 
 # The site: a file's path and bytes; a path ending in "/" is an empty folder. The copies'
 # bytes are not real gzip or brotli: the server only chooses them, and the body shows which.
@@ -126,8 +133,31 @@ POZADAVKY = [
     ("If-Modified-Since that is no date", "/", {"If-Modified-Since": "yesterday"}, 200, {},
      "index.html"),
 ]
-METODY = [("POST", "/", 405, {"Allow": "GET, HEAD"}), ("DELETE", "/index.html", 405, {}),
-          ("BREW", "/", 501, {})]
+# Any method but GET and HEAD, however it is spelt (methods are case-sensitive).
+METODY = [("POST", "/"), ("DELETE", "/index.html"), ("OPTIONS", "*"), ("TRACE", "/"),
+          ("CONNECT", "127.0.0.1:80"), ("BREW", "/"), ("get", "/")]
+
+# (what, the bytes sent, then the write side closed; the answer's status). HTTP/0.9 has no
+# status line: an answer to it would be the bare file.
+VERZE = [
+    ("HTTP/0.9", b"GET /\r\n", 505),
+    ("HTTP/0.9 by its version", b"GET / HTTP/0.9\r\n\r\n", 505),
+    ("HTTP/1.0", b"GET / HTTP/1.0\r\n\r\n", 200),
+]
+
+# The limits of the server that SPOJENI is sent to, in seconds: the head of a request from
+# its first byte, and the wait for a request. A row waits ten times its limit.
+HLAVICKA, NECINNOST = 2, 3
+POZADAVEK = b"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+# (what, the bytes sent at once, a byte sent again and again until the server closes (None:
+# nothing more), the statuses of the answers before it closes, the limit it closes by).
+SPOJENI = [
+    ("a slow client: a header's byte at a time", b"GET / HTTP/1.1\r\nX-Pomalu: ", b"a", [408],
+     HLAVICKA),
+    ("a connection that sends nothing", b"", None, [], NECINNOST),
+    ("an idle connection, after two requests kept alive", POZADAVEK * 2, None, [200, 200],
+     NECINNOST),
+]
 
 
 def posli(port, metoda, cesta, hlavicky, adresa="127.0.0.1"):
@@ -212,12 +242,79 @@ def over_tabulku(sit, port):
             spatne.append(f"HEAD: {hstav}, {len(htelo)} bytes of body, headers {sorted(rozdil)}")
         if spatne:
             chyby.append(f"{co} (GET {cesta} {hlavicky}): " + ", ".join(spatne))
-    for metoda, cesta, stav, ocekavane in METODY:
+    for metoda, cesta in METODY:
         ma_stav, zahlavi, _ = posli(port, metoda, cesta, {})
-        spatne = spatne_hlavicky(zahlavi, ocekavane)
-        if ma_stav != stav or spatne:
-            chyby.append(f"{metoda} {cesta}: status {ma_stav}, " + ", ".join(spatne))
+        if ma_stav != 405 or zahlavi.get("Allow") != "GET, HEAD":
+            chyby.append(f"{metoda} {cesta}: status {ma_stav}, Allow {zahlavi.get('Allow')!r}")
+    stranka = open(os.path.join(sit, "index.html"), "rb").read()
+    for co, data, stav in VERZE:
+        with socket.create_connection(("127.0.0.1", port), timeout=LIMIT) as spojeni:
+            spojeni.sendall(data)
+            spojeni.shutdown(socket.SHUT_WR)
+            odpoved = b"".join(iter(lambda: spojeni.recv(65536), b""))
+        if stavy(odpoved) != [stav] or (stav != 200) == (stranka in odpoved):
+            chyby.append(f"{co} ({data!r}): {odpoved[:80]!r}")
     return chyby
+
+
+def stavy(odpovedi):
+    """The statuses of the answers in what came over a connection."""
+    return [int(kod) for kod in re.findall(rb"HTTP/1\.[01] ([0-9]{3}) ", odpovedi)]
+
+
+def over_spojeni(port):
+    """Each row's connection is closed by the server, after the answers it must get."""
+    chyby = []
+    for co, data, znovu, ocekavane, limit in SPOJENI:
+        prijato = bytearray()
+        with socket.create_connection(("127.0.0.1", port), timeout=LIMIT) as spojeni:
+            spojeni.sendall(data)
+
+            def zavreno():
+                """One step of the client: what came is kept; True once the server closed."""
+                try:
+                    if select.select([spojeni], [], [], limit / 8)[0]:
+                        cast = spojeni.recv(65536)
+                        prijato.extend(cast)
+                        return not cast
+                    if znovu:
+                        spojeni.sendall(znovu)
+                except (BrokenPipeError, ConnectionResetError):
+                    return True
+                return False
+            try:
+                procesy.cekej(f"the server closed {co}", zavreno, 10 * limit, 0)
+            except Chyba as chyba:
+                chyby.append(f"{chyba}; {len(prijato)} bytes came")
+                continue
+            try:  # what came before a reset that a byte sent after the close brought
+                prijato.extend(b"".join(iter(lambda: spojeni.recv(65536), b"")))
+            except ConnectionResetError:
+                pass
+        if stavy(prijato) != ocekavane:
+            chyby.append(f"{co}: answers {stavy(prijato)} before it was closed, not {ocekavane}")
+    return chyby
+
+
+class Server:
+    """tools/web/server on a free port of 127.0.0.1 (or on the port that volby ask for), in a
+    process group of its own; log, a file, gets its standard error."""
+
+    def __init__(self, sit, volby=(), log=None):
+        self.proces = procesy.Proces([os.path.join(KOREN, "tools/web/server"), *volby, sit],
+                                     vystup=True, chyby=log)
+        try:
+            self.adresa = self.proces.radek("the server's address", LIMIT).strip()
+        except Chyba:
+            self.proces.ukonci()
+            raise
+        if not self.adresa.startswith("http://127.0.0.1:"):
+            self.ukonci()
+            raise Chyba(f"the server gave no loopback address: {self.adresa!r}")
+        self.port = int(self.adresa.rsplit(":", 1)[1].rstrip("/"))
+
+    def ukonci(self):
+        self.proces.ukonci()
 
 
 def over_port(sit, slozka):
@@ -241,7 +338,7 @@ def over_port(sit, slozka):
         try:
             if druhy.adresa in (server.adresa, ""):
                 chyby.append(f"a second server on the taken port {volny}: {druhy.adresa}")
-            stav, _, _ = posli(int(druhy.adresa.rsplit(":", 1)[1].rstrip("/")), "GET", "/", {})
+            stav, _, _ = posli(druhy.port, "GET", "/", {})
             if stav != 200:
                 chyby.append(f"the second server answers {stav}")
         finally:
@@ -256,21 +353,33 @@ def main():
     os.makedirs(vystup, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="tervana-server-") as slozka:
         sit = web_site(slozka)
-        log = os.path.join(slozka, "server.log")
-        with open(log, "w") as zapis:
-            server = Server(sit, log=zapis)
-        try:
-            chyby = over_tabulku(sit, int(server.adresa.rsplit(":", 1)[1].rstrip("/")))
-        finally:
-            server.ukonci()
+        chyby = []
+        for log, volby, over in (
+                ("server.log", [], lambda server: over_tabulku(sit, server.port)),
+                ("limity.log", ["--head", str(HLAVICKA), "--idle", str(NECINNOST)],
+                 lambda server: over_spojeni(server.port))):
+            try:
+                with open(os.path.join(slozka, log), "w") as zapis:
+                    server = Server(sit, volby, log=zapis)
+            except Chyba as chyba:
+                chyby.append(str(chyba))
+                continue
+            try:
+                chyby += over(server)
+            finally:
+                server.ukonci()
         try:
             chyby += over_port(sit, slozka)
         except Chyba as chyba:
             chyby.append(str(chyba))
-        shutil.copy(log, os.path.join(vystup, "server.log"))
-        if "Traceback" in open(log).read():
-            chyby.append(f"the server's log has a traceback: {os.path.join(vystup, 'server.log')}")
-    ohlas(chyby)
+        for log in ("server.log", "limity.log"):
+            shutil.copy(os.path.join(slozka, log), os.path.join(vystup, log))
+            if "Traceback" in open(os.path.join(slozka, log)).read():
+                chyby.append(f"a traceback in the server's log: {os.path.join(vystup, log)}")
+    if chyby:
+        print("FAIL:\n  " + "\n  ".join(chyby), file=sys.stderr)
+        sys.exit(1)
+    print("PASS")
 
 
 if __name__ == "__main__":
