@@ -93,34 +93,6 @@ QByteArray bajtyBitmapy(const QString &nazev)
     return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
 }
 
-// A whole bitmap of 24 bits, as Qt's BMP reader gives it: its rows, blue, green and red, are
-// copied as they lie. Through that reader each read would first look through every
-// image-format plugin, and the candle reads a frame on every tick.
-QImage obrazRadku24(const QByteArray &data, qsizetype info)
-{
-    const qint32 sirka = precti<qint32>(data, info + 4), vyska = precti<qint32>(data, info + 8);
-    const qsizetype pixely = info == 0
-                                 ? hlavickaInfo + 4 * qsizetype(precti<quint32>(data, info + 32))
-                                 : qsizetype(precti<quint32>(data, hlavickaSouboru - 4));
-    const qsizetype radek = (qsizetype(sirka) * 24 + 31) / 32 * 4;
-    const int radku = qAbs(vyska);
-    QImage obraz(sirka, radku, QImage::Format_RGB32);
-    if (obraz.isNull()) return obraz;
-    const auto *zdroj = reinterpret_cast<const uchar *>(data.constData()) + pixely;
-    uchar *cil = obraz.bits();
-    const qsizetype radekCile = obraz.bytesPerLine();
-    for (int y = 0; y < radku; ++y) {
-        // Stored bottom row first unless its height is negative.
-        const uchar *z = zdroj + radek * (vyska > 0 ? radku - 1 - y : y);
-        auto *c = reinterpret_cast<QRgb *>(cil + radekCile * y);
-        for (int x = 0; x < sirka; ++x, z += 3)
-            c[x] = qRgb(z[2], z[1], z[0]);
-    }
-    obraz.setDotsPerMeterX(precti<qint32>(data, info + 24));
-    obraz.setDotsPerMeterY(precti<qint32>(data, info + 28));
-    return obraz;
-}
-
 // The bitmap of an icon file of the kind the program ships, as a bare bitmap of its own height
 // (`dib`), and whether its AND mask leaves every pixel opaque; false if the file is not of that
 // kind: one picture, an uncompressed bitmap without alpha (a 32-bit one's fourth bytes would be
@@ -174,10 +146,8 @@ QImage nactiBitmapu(const QString &nazev)
     const QByteArray data = bajtyBitmapy(nazev);
     const bool hola = data.size() >= hlavickaInfo && precti<quint32>(data, 0) == hlavickaInfo;
     if (!hola && !data.startsWith("BM")) nelzeNacist(nazev);
-    const qsizetype info = hola ? 0 : hlavickaSouboru;
-    if (!jeCela(data, info)) nelzeNacist(nazev);
-    QImage obraz = precti<quint16>(data, info + 14) == 24 ? obrazRadku24(data, info)
-                                                          : obrazBitmapy(data, hola);
+    if (!jeCela(data, hola ? 0 : hlavickaSouboru)) nelzeNacist(nazev);
+    QImage obraz = obrazBitmapy(data, hola);
     if (obraz.isNull()) nelzeNacist(nazev);
     return obraz;
 }
