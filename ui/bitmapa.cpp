@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QResource>
 #include <QtEndian>
 #include <algorithm>
 #include <limits>
@@ -78,6 +79,20 @@ QImage obrazBitmapy(QByteArray data, bool hola)
     return obraz;
 }
 
+// The bytes of a bitmap: a resource where it lies in the program (stored uncompressed, it is
+// not copied: the candle reads a frame on every tick), a file read whole; empty if neither.
+QByteArray bajtyBitmapy(const QString &nazev)
+{
+    if (nazev.startsWith(u':')) {
+        const QResource zdroj(nazev);
+        if (zdroj.isValid() && zdroj.compressionAlgorithm() == QResource::NoCompression)
+            return QByteArray::fromRawData(reinterpret_cast<const char *>(zdroj.data()),
+                                           qsizetype(zdroj.size()));
+    }
+    QFile soubor(nazev);
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
+
 // The bitmap of an icon file of the kind the program ships, as a bare bitmap of its own height
 // (`dib`), and whether its AND mask leaves every pixel opaque; false if the file is not of that
 // kind: one picture, an uncompressed bitmap without alpha (a 32-bit one's fourth bytes would be
@@ -128,9 +143,7 @@ bool bitmapaIkony(const QByteArray &data, QByteArray &dib, bool &nepruhledna)
 
 QImage nactiBitmapu(const QString &nazev)
 {
-    QFile soubor(nazev);
-    if (!soubor.open(QIODevice::ReadOnly)) nelzeNacist(nazev);
-    const QByteArray data = soubor.readAll();
+    const QByteArray data = bajtyBitmapy(nazev);
     const bool hola = data.size() >= hlavickaInfo && precti<quint32>(data, 0) == hlavickaInfo;
     if (!hola && !data.startsWith("BM")) nelzeNacist(nazev);
     if (!jeCela(data, hola ? 0 : hlavickaSouboru)) nelzeNacist(nazev);

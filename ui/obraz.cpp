@@ -25,11 +25,14 @@ void TObrazSKlicem::setObrazek(const QString &nazev)
         obraz.setColorTable(barvy);
         obraz = std::move(obraz).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     } else {
-        obraz = std::move(obraz).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < obraz.height(); ++y) {
-            auto *radek = reinterpret_cast<QRgb *>(obraz.scanLine(y));
-            std::replace(radek, radek + obraz.width(), klic, QRgb(0));
-        }
+        // Opaque pixels are the same bits in either format: only the key's need changing.
+        if (obraz.format() == QImage::Format_RGB32)
+            obraz.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+        else
+            obraz = std::move(obraz).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Its rows are whole 32-bit pixels with no padding between them.
+        auto *pixely = reinterpret_cast<QRgb *>(obraz.bits());
+        std::replace(pixely, pixely + obraz.width() * obraz.height(), klic, QRgb(0));
     }
     zdroj = nazev;
     kresba = QPixmap::fromImage(std::move(obraz));
