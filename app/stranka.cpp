@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QTextCharFormat>
 #include <QWidget>
 #include <QWindow>
@@ -111,11 +113,45 @@ protected:
     }
 };
 
+// Qt 6.8 takes a tap that comes within the double-click time of the one before as a double
+// click wherever it lands: a tap into the overweight's field right after ">>" selected its "0"
+// as a word, and the number typed then replaced it. A double click that lands away from the
+// press before it is given as the press it is.
+class DvojiteKlepnuti : public QObject
+{
+protected:
+    bool eventFilter(QObject *cil, QEvent *udalost) override
+    {
+        const auto typ = udalost->type();
+        if (!cil->isWidgetType() ||
+            (typ != QEvent::MouseButtonPress && typ != QEvent::MouseButtonDblClick))
+            return false;
+        auto *mys = static_cast<QMouseEvent *>(udalost);
+        const QPointF bylo = minule;
+        minule = mys->globalPosition();
+        const QStyleHints *napovedy = QGuiApplication::styleHints();
+        const int vzdalenost = mys->source() == Qt::MouseEventNotSynthesized
+                                   ? napovedy->mouseDoubleClickDistance()
+                                   : napovedy->touchDoubleTapDistance();
+        if (typ != QEvent::MouseButtonDblClick || (minule - bylo).manhattanLength() <= vzdalenost)
+            return false;
+        QMouseEvent stisk(QEvent::MouseButtonPress, mys->position(), mys->scenePosition(),
+                          mys->globalPosition(), mys->button(), mys->buttons(), mys->modifiers(),
+                          mys->pointingDevice());
+        QCoreApplication::sendEvent(cil, &stisk);
+        return true;
+    }
+
+private:
+    QPointF minule;
+};
+
 } // namespace
 
 void spojSeStrankou(QApplication &aplikace)
 {
     QObject::connect(&aplikace, &QGuiApplication::focusObjectChanged, &ohlasPole);
+    aplikace.installEventFilter(new DvojiteKlepnuti);
     // In a browser the program does not end when its window closes: the page is told, and
     // says that it has ended instead of keeping the last picture.
     QObject::connect(&aplikace, &QGuiApplication::lastWindowClosed,

@@ -89,6 +89,7 @@ function start() {
     platno = kontejner;
   }
   cislaNaKlavesnici();
+  bezOzvenySchranky();
   const meritko = meritkoOkna();
   if (meritko < 1) zmenOkno(document.getElementById("okno"), platno, meritko);
   const prostredi = meritko < 1 ? { QT_SCALE_FACTOR: String(meritko) } : {};

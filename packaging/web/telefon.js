@@ -77,6 +77,27 @@ function cislaNaKlavesnici() {
   });
 }
 
+// Qt 6.8 writes each paste back into the browser's clipboard, which it already holds, and the
+// write lands a few milliseconds later: a text copied in the meantime was lost to the old
+// paste. Writes made while the paste event is handled are left out (until the paste's
+// insertion, which follows it at once, or the next task where nothing is inserted).
+function bezOzvenySchranky() {
+  const schranka = navigator.clipboard;
+  if (!schranka) return;
+  let vklada = false;
+  window.addEventListener("paste", () => {
+    vklada = true;
+    setTimeout(() => { vklada = false; });
+  }, true);
+  window.addEventListener("beforeinput", () => { vklada = false; }, true);
+  for (const jmeno of ["write", "writeText"]) {
+    const zapis = schranka[jmeno];
+    if (zapis)
+      schranka[jmeno] = (...argumenty) =>
+        vklada ? Promise.resolve() : zapis.apply(schranka, argumenty);
+  }
+}
+
 // A phone's keyboard gives text that does not come as keys: a word from its suggestions, a
 // paste from its clipboard, an input method's composition. Qt 6.4 loses it: on Android its
 // hidden input keeps only the last letter of what arrives at once ("Jan" gives "n") and
