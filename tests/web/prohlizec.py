@@ -25,6 +25,7 @@ sys.path.insert(0, TESTY)
 import geometrie  # noqa: E402
 import procesy  # noqa: E402
 from procesy import Chyba  # noqa: E402,F401
+from server_webu import Server  # noqa: E402,F401
 
 KOREN = os.path.dirname(TESTY)
 LIMIT = float(os.environ.get("TERVANA_WEB_LIMIT", "90"))
@@ -50,26 +51,6 @@ BOD = {nazev: geometrie.bod(widget) for nazev, widget in {
 def cekej(co, podminka, limit=LIMIT, krok=0.05):
     """Polls until podminka() gives something true; fails saying what did not happen."""
     return procesy.cekej(co, podminka, limit, krok)
-
-
-class Server:
-    """tools/web/server on a free port of 127.0.0.1 (or on the port that volby ask for), in a
-    process group of its own; log, a file, gets its standard error."""
-
-    def __init__(self, sit, volby=(), log=None):
-        self.proces = procesy.Proces([os.path.join(KOREN, "tools/web/server"), *volby, sit],
-                                     vystup=True, chyby=log)
-        try:
-            self.adresa = self.proces.radek("the server's address", LIMIT).strip()
-        except Chyba:
-            self.proces.ukonci()
-            raise
-        if not self.adresa.startswith("http://127.0.0.1:"):
-            self.ukonci()
-            raise Chyba(f"the server gave no loopback address: {self.adresa!r}")
-
-    def ukonci(self):
-        self.proces.ukonci()
 
 
 class Prohlizec:

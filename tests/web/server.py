@@ -20,9 +20,8 @@ import tempfile
 sys.dont_write_bytecode = True  # the tests write nothing into the source tree
 import procesy  # noqa: E402
 from procesy import Chyba  # noqa: E402
+from server_webu import LIMIT, Server  # noqa: E402
 
-KOREN = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-LIMIT = float(os.environ.get("TERVANA_WEB_LIMIT", "90"))
 
 # The site: a file's path and bytes; a path ending in "/" is an empty folder. The copies'
 # bytes are not real gzip or brotli: the server only chooses them, and the body shows which.
@@ -294,27 +293,6 @@ def over_spojeni(port):
         if stavy(prijato) != ocekavane:
             chyby.append(f"{co}: answers {stavy(prijato)} before it was closed, not {ocekavane}")
     return chyby
-
-
-class Server:
-    """tools/web/server on a free port of 127.0.0.1 (or on the port that volby ask for), in a
-    process group of its own; log, a file, gets its standard error."""
-
-    def __init__(self, sit, volby=(), log=None):
-        self.proces = procesy.Proces([os.path.join(KOREN, "tools/web/server"), *volby, sit],
-                                     vystup=True, chyby=log)
-        try:
-            self.adresa = self.proces.radek("the server's address", LIMIT).strip()
-        except Chyba:
-            self.proces.ukonci()
-            raise
-        if not self.adresa.startswith("http://127.0.0.1:"):
-            self.ukonci()
-            raise Chyba(f"the server gave no loopback address: {self.adresa!r}")
-        self.port = int(self.adresa.rsplit(":", 1)[1].rstrip("/"))
-
-    def ukonci(self):
-        self.proces.ukonci()
 
 
 def over_port(sit, slozka):
