@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 Tervana contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader meets on the page: native HTML controls standing for the screen the
+// program shows, while the window's canvas (and Qt 6.8's own mirror in it) is hidden from the
+// reader. The program (app/ctecka_stranky.cpp) sends each change of its window, and the layer
+// hands back the user's focus moves, text, choices and keys: the program's state is the one
+// truth, and the layer keeps no answer of its own. The keys whose meaning the program decides
+// (Tab, Enter, Space and the arrows on an option or a button) go to the program as keys; typed
+// text goes into the layer's own field, which gives the reader its focus mode, and from there
+// into the program's.
+"use strict";
+
+window.tervanaCtecka = (() => {
+  let modul = null;
+  let vrstva, napis, misto_boxu, dialog = null;
+  // Each new screen is built in the other of two places: when the element with the focus
+  // goes, Orca takes the next element in the same place for it, and would say nothing of it.
+  const formulare = [];
+  let formular;
+  let klicObrazovky = "";
+  let prvni = true;
+  let uklid = () => {};   // takes the last screen away
+  let chcenyFokus = null;   // the control the program's focus was last given to
+  let ukazatel = false;   // the last the user did was with the pointer in the window
+  const prvky = new Map();   // the program's control's name -> the layer's element
+  const hodnoty = new WeakMap();   // a field -> its text as the program last had it, or since
+  let odeslano = 0;   // edits sent to the program; the program says how many it has seen
+  const program = (funkce, ...argumenty) => modul?.[funkce]?.(...argumenty);
+  const KLAVESY_PROGRAMU = new Set(["Tab", "Enter", " ", "ArrowUp", "ArrowDown", "ArrowLeft",
+                                    "ArrowRight"]);
+
+  // Seen by a reader, not on the screen: the window's canvas shows it all.
+  const SKRYTE = "position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden;" +
+                 "clip-path:inset(50%);white-space:nowrap";
+
+  function prvek(znacka, vlastnosti = {}, ...deti) {
+    const e = Object.assign(document.createElement(znacka), vlastnosti);
+    e.append(...deti);
+    return e;
+  }
+
+  function spust(m) {
+    modul = m;
+    document.getElementById("platno").setAttribute("aria-hidden", "true");
+    // An application: its keys are the program's, and a reader stays in its focus mode there
+    // (Orca leaves it for its browse mode on an option or a button elsewhere).
+    vrstva = prvek("div", { id: "ctecka" });
+    vrstva.setAttribute("role", "application");
+    vrstva.setAttribute("aria-roledescription", "program");
+    vrstva.setAttribute("aria-label", document.title);
+    vrstva.style.cssText = SKRYTE;
+    formulare.push(prvek("div", { id: "ctecka-a" }), prvek("div", { id: "ctecka-b" }));
+    formular = formulare[1];
+    napis = prvek("p", { id: "ctecka-napis" });
+    misto_boxu = prvek("div", { id: "ctecka-box" });   // a place of its own, as the screens'
+    vrstva.append(...formulare, misto_boxu, napis);
+    document.getElementById("okno").append(vrstva);
+    vrstva.addEventListener("keydown", klavesa, true);
+    vrstva.addEventListener("keyup", (e) => { if (jeKlavesaProgramu(e)) e.preventDefault(); },
+                            true);
+    vrstva.addEventListener("focusin", (e) => {
+      const id = e.target.dataset?.id;
+      if (id) program("tervanaCteckaFokus", id);
+    });
+    window.addEventListener("tervana-konec", () => vrstva.remove());
+    // A click into the window gives the keys back to Qt, where they were before the layer
+    // took them: Qt 6.4 reads them at its canvas, which its own pointer handling leaves
+    // without the focus.
+    const platno = document.getElementById("platno");
+    platno.addEventListener("pointerdown", () => {
+      ukazatel = true;
+      if (vrstva.contains(document.activeElement)) {
+        document.activeElement.blur();
+        platno.focus({ preventScroll: true });
+      }
+    });
+  }
+
+  // On a text field only Tab and Enter are the program's: the rest edits the field.
+  function jeKlavesaProgramu(e) {
+    if (!KLAVESY_PROGRAMU.has(e.key) || e.altKey || e.ctrlKey || e.metaKey) return false;
+    return e.target.type !== "text" || e.key === "Tab" || e.key === "Enter";
+  }
+
+  function klavesa(e) {
+    uklid();
+    ukazatel = false;
+    if (jeKlavesaProgramu(e)) {
+      e.preventDefault();
+      program("tervanaCteckaKlavesa", e.key, e.shiftKey);
+    } else if (e.target.type !== "text" && [...e.key].length === 1 && !e.altKey && !e.ctrlKey &&
+               !e.metaKey) {
+      // A letter typed on an option or a button right after Enter: the next screen's field
+      // may have the program's focus already.
+      e.preventDefault();
+      ++odeslano;
+      program("tervanaCteckaPis", -1, "", "", 0, 0, e.key);
+    }
+  }
+
+  // An edit of a field goes to the program as what took the place of what: it puts it into
+  // its field with the focus, which may be the next screen's already.
+  function upraveno(e, obrazovka, id) {
+    const bylo = hodnoty.get(e) ?? "", je = e.value;
+    let zacatek = 0;
+    while (zacatek < bylo.length && zacatek < je.length && bylo[zacatek] === je[zacatek])
+      ++zacatek;
+    let konec = 0;
+    while (konec < bylo.length - zacatek && konec < je.length - zacatek &&
+           bylo[bylo.length - 1 - konec] === je[je.length - 1 - konec])
+      ++konec;
+    hodnoty.set(e, je);
+    ++odeslano;
+    program("tervanaCteckaPis", obrazovka, id, bylo, zacatek, bylo.length - zacatek - konec,
+            je.slice(zacatek, je.length - konec));
+  }
+
+  // A new screen gets new elements: a reader speaks a focus that comes to an element it is
+  // not on, with the group's question, and takes an element renamed in place for the old one.
+  function postav(stav) {
+    prvky.clear();
+    const skupina = prvek("fieldset", {}, prvek("legend", { textContent: stav.otazka }));
+    const tlacitka = [];
+    for (const p of stav.prvky) {
+      let e;
+      if (p.druh === "tlacitko") {
+        e = prvek("button", { type: "button", textContent: p.jmeno });
+        e.addEventListener("click", () => program("tervanaCteckaStiskni", p.id));
+        tlacitka.push(e);
+      } else if (p.druh === "volba") {
+        e = prvek("input", { type: "radio", name: "odpoved-" + stav.obrazovka });
+        e.addEventListener("change", () => program("tervanaCteckaZvol", p.id));
+        skupina.append(prvek("label", {}, e, " " + p.jmeno));
+      } else {
+        e = prvek("input", { type: "text", autocomplete: "off", spellcheck: false });
+        if (p.druh === "cislo") e.inputMode = "numeric";
+        e.addEventListener("input", () => upraveno(e, stav.obrazovka, p.id));
+        skupina.append(prvek("label", {}, p.jmeno + " ", e));
+      }
+      e.dataset.id = p.id;
+      prvky.set(p.id, e);
+    }
+    const obsah = skupina.elements.length ? [skupina] : [prvek("p", { textContent: stav.otazka })];
+    const predtim = formular;
+    formular = formulare[1 - formulare.indexOf(formular)];
+    formular.replaceChildren(...obsah, ...tlacitka);
+    // The old screen goes with the user's next key (or soon without one): Orca, which has
+    // then met the new focus, leaves a control it can still ask, and so speaks the new
+    // question with it. (Made inert, it would leave the reader's tree at once.)
+    const tento = () => { predtim.replaceChildren(); uklid = () => {}; };
+    uklid = tento;
+    // This screen's own: a timer of the screen before would take away the one just left.
+    setTimeout(() => { if (uklid === tento) tento(); }, 2000);
+  }
+
+  // Gives the descriptions that have changed, for the caller to put in place (popis).
+  function uprav(stav) {
+    const popisy = new Map();
+    for (const p of stav.prvky) {
+      const e = prvky.get(p.id);
+      // The inscription: a reader speaks a change of the focused control's description, and
+      // so the estimate an answer gives.
+      const popis = p.popis && p.popis !== p.jmeno ? p.popis : null;
+      if (e.getAttribute("aria-description") !== popis) popisy.set(e, popis);
+      if (p.druh === "volba") e.checked = p.zaskrtnuto;
+      // While the program has edits still to see, the field keeps the user's text.
+      if ("hodnota" in p && stav.upravy >= odeslano) {
+        hodnoty.set(e, p.hodnota);
+        if (e.value !== p.hodnota) {
+          e.value = p.hodnota;
+          vyber(e, p);
+        }
+      }
+      if ("delka" in p) e.maxLength = p.delka;
+    }
+    return popisy;
+  }
+
+  function popis(e, text) {
+    if (text) e.setAttribute("aria-description", text);
+    else e.removeAttribute("aria-description");
+  }
+
+  // The program's selection in its field (all of it, after Tab): typing replaces it.
+  function vyber(e, p) {
+    if (p.vyber && p.vyber[0] >= 0 && p.vyber[1] > 0)
+      e.setSelectionRange(p.vyber[0], p.vyber[0] + p.vyber[1]);
+  }
+
+  // A box: a dialog named by its title, described by its text, holding the focus; the
+  // window's controls are inert below it. (An alert dialog would be read twice: as an alert
+  // when it comes, and with the focus on its button.)
+  function ukazBox(box) {
+    if (dialog) return;
+    const titulek = prvek("h2", { id: "ctecka-titulek", textContent: box.titulek });
+    const text = prvek("p", { id: "ctecka-text", textContent: box.text });
+    dialog = prvek("div", {}, titulek, text);
+    dialog.setAttribute("role", "dialog");
+    dialog.setAttribute("aria-modal", "true");
+    dialog.setAttribute("aria-labelledby", titulek.id);
+    dialog.setAttribute("aria-describedby", text.id);
+    for (const t of box.tlacitka) {
+      const e = prvek("button", { type: "button", textContent: t.jmeno });
+      e.dataset.id = t.id;
+      e.addEventListener("click", () => program("tervanaCteckaStiskni", t.id));
+      dialog.append(e);
+      prvky.set(t.id, e);
+    }
+    formular.inert = true;
+    misto_boxu.append(dialog);
+  }
+
+  function zavriBox() {
+    if (!dialog) return;
+    dialog.remove();
+    dialog = null;
+    formular.inert = false;
+  }
+
+  function obnov(json) {
+    const stav = JSON.parse(json);
+    // The program's focus becomes the browser's from the start, and then while the browser's
+    // is in the layer or nowhere, unless the user works with the pointer in the window itself
+    // (a sighted user's clicks): then the keys are Qt's own, as without the layer.
+    const aktivniPred = document.activeElement;
+    const vLayer = !ukazatel && (prvni || !aktivniPred || aktivniPred === document.body ||
+                                   vrstva.contains(aktivniPred));
+    const klic = stav.obrazovka + ":" + stav.prvky.map((p) => p.id).join(",");
+    const novaObrazovka = klic !== klicObrazovky;
+    if (novaObrazovka) {
+      zavriBox();
+      postav(stav);
+      klicObrazovky = klic;
+    }
+    const popisy = uprav(stav);
+    if (stav.box) ukazBox(stav.box); else zavriBox();
+    napis.textContent = stav.napis;
+    const fokus = prvky.get(stav.fokus);
+    const aktivni = document.activeElement;
+    const ostatni = () => {
+      for (const [e, text] of popisy) popis(e, text);
+      popisy.clear();
+    };
+    if (fokus && fokus !== aktivni && vLayer) {
+      prvni = false;
+      const p = stav.prvky.find((q) => q.id === stav.fokus);
+      chcenyFokus = fokus;
+      const zaostri = () => {
+        if (chcenyFokus === fokus && fokus.isConnected) {
+          fokus.focus();
+          if (p) vyber(fokus, p);
+        }
+        ostatni();
+      };
+      // An option the arrows chose, with the estimate it gives: Orca speaks a change of the
+      // focused control's description, and reads the new one with the focus. The chosen
+      // option's changes before it takes the focus, when the browser has told the reader of
+      // it, and the one it leaves after: else the estimate is heard twice.
+      if (!novaObrazovka && popisy.has(fokus)) {
+        popis(fokus, popisy.get(fokus));
+        popisy.delete(fokus);
+        requestAnimationFrame(() => setTimeout(zaostri));
+      } else {
+        ostatni();
+        zaostri();
+      }
+    } else {
+      ostatni();
+    }
+  }
+
+  return { spust, obnov };
+})();
