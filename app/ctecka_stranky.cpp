@@ -36,6 +36,24 @@
 
 namespace {
 
+// The window's texts and pictures a reader meets, in the window's order: all that its
+// accessible tree names, as the desktop program gives them to a reader.
+void sbirejTexty(QAccessibleInterface *rozhrani, QJsonArray &texty)
+{
+    if (!rozhrani || rozhrani->state().invisible) return;
+    const QAccessible::Role role = rozhrani->role();
+    if (role == QAccessible::StaticText || role == QAccessible::Graphic) {
+        const QString jmeno = rozhrani->text(QAccessible::Name).simplified();
+        if (!jmeno.isEmpty())
+            texty.append(QJsonObject{
+                {"druh", role == QAccessible::Graphic ? "obrazek" : "text"},
+                {"jmeno", jmeno},
+                {"popis", rozhrani->text(QAccessible::Description).simplified()}});
+    }
+    for (int i = 0; i < rozhrani->childCount(); ++i)
+        sbirejTexty(rozhrani->child(i), texty);
+}
+
 class CteckaStranky : public QObject
 {
 public:
@@ -109,6 +127,10 @@ private:
 
     void posli()
     {
+        // A box closed while the layer's box had the browser's focus leaves Qt 6.4's window
+        // inactive, drawn without its focus, until it is activated again.
+        if (!QApplication::activeModalWidget() && okno.isVisible() && !okno.isActiveWindow())
+            okno.activateWindow();
         QJsonObject stav{{"obrazovka", okno.otazka},
                          {"otazka", okno.LabelOtazka->text().trimmed()},
                          // What ui/pristupnost.cpp describes the controls with.
@@ -138,6 +160,9 @@ private:
             prvky.append(prvek);
         }
         stav["prvky"] = prvky;
+        QJsonArray texty;
+        sbirejTexty(QAccessible::queryAccessibleInterface(&okno), texty);
+        stav["texty"] = texty;
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             QJsonArray tlacitka;
             const auto seznam = box->buttons();

@@ -12,7 +12,8 @@
 
 window.tervanaCtecka = (() => {
   let modul = null;
-  let vrstva, napis, misto_boxu, dialog = null;
+  let vrstva, napis, misto_boxu, platno, dialog = null;
+  let boxZUkazatele = false;   // the box came while the keys were Qt's
   // Each new screen is built in the other of two places: when the element with the focus
   // goes, Orca takes the next element in the same place for it, and would say nothing of it.
   const formulare = [];
@@ -25,13 +26,11 @@ window.tervanaCtecka = (() => {
   const prvky = new Map();   // the program's control's name -> the layer's element
   const hodnoty = new WeakMap();   // a field -> its text as the program last had it, or since
   let odeslano = 0;   // edits sent to the program; the program says how many it has seen
+  let mistoTextu = null, textyKlic = "";   // the screen's texts and pictures, as shown
+  let generace = 0;   // the program's states shown: a late step of an older one is dropped
   const program = (funkce, ...argumenty) => modul?.[funkce]?.(...argumenty);
   const KLAVESY_PROGRAMU = new Set(["Tab", "Enter", " ", "ArrowUp", "ArrowDown", "ArrowLeft",
                                     "ArrowRight"]);
-
-  // Seen by a reader, not on the screen: the window's canvas shows it all.
-  const SKRYTE = "position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden;" +
-                 "clip-path:inset(50%);white-space:nowrap";
 
   function prvek(znacka, vlastnosti = {}, ...deti) {
     const e = Object.assign(document.createElement(znacka), vlastnosti);
@@ -48,14 +47,22 @@ window.tervanaCtecka = (() => {
     vrstva.setAttribute("role", "application");
     vrstva.setAttribute("aria-roledescription", "program");
     vrstva.setAttribute("aria-label", document.title);
-    vrstva.style.cssText = SKRYTE;
     formulare.push(prvek("div", { id: "ctecka-a" }), prvek("div", { id: "ctecka-b" }));
     formular = formulare[1];
     napis = prvek("p", { id: "ctecka-napis" });
     misto_boxu = prvek("div", { id: "ctecka-box" });   // a place of its own, as the screens'
     vrstva.append(...formulare, misto_boxu, napis);
     document.getElementById("okno").append(vrstva);
+    platno = document.getElementById("platno");
+    skryjZrcadlo();
     vrstva.addEventListener("keydown", klavesa, true);
+    // A key that comes while no element has the focus (the screen it was on taken away
+    // under it) is the program's all the same: it is not lost, and the focus comes back.
+    document.addEventListener("keydown", (e) => {
+      if (!vrstva.isConnected || ukazatel || e.target !== document.body) return;
+      klavesa(e);
+      if (chcenyFokus?.isConnected) chcenyFokus.focus();
+    }, true);
     vrstva.addEventListener("keyup", (e) => { if (jeKlavesaProgramu(e)) e.preventDefault(); },
                             true);
     vrstva.addEventListener("focusin", (e) => {
@@ -63,17 +70,47 @@ window.tervanaCtecka = (() => {
       if (id) program("tervanaCteckaFokus", id);
     });
     window.addEventListener("tervana-konec", () => vrstva.remove());
+    // Qt 6.8 gives its own elements the browser's focus: its hidden input whenever a field
+    // gets the program's, and takes it back when it goes. While the layer has the keys, they
+    // do not take the focus from it (the phone's page's stand-in for that input, telefon.js,
+    // neither); the page's own message does, when the program has ended.
+    const zaostri = HTMLElement.prototype.focus;
+    HTMLElement.prototype.focus = function (...argumenty) {
+      if (vrstva.isConnected && !ukazatel && !vrstva.contains(this) &&
+          (this instanceof HTMLInputElement || platno.contains(this)))
+        return undefined;
+      return zaostri.apply(this, argumenty);
+    };
     // A click into the window gives the keys back to Qt, where they were before the layer
     // took them: Qt 6.4 reads them at its canvas, which its own pointer handling leaves
-    // without the focus.
-    const platno = document.getElementById("platno");
+    // without the focus. The window under a box takes no click: the box keeps the focus.
+    // (Before Qt's own handling of the press, which gives its elements the focus.)
     platno.addEventListener("pointerdown", () => {
       ukazatel = true;
-      if (vrstva.contains(document.activeElement)) {
+      if (dialog) {
+        setTimeout(() => {
+          if (dialog && !dialog.contains(document.activeElement))
+            (dialog.contains(chcenyFokus) ? chcenyFokus : dialog.querySelector("button")).focus();
+        });
+      } else if (vrstva.contains(document.activeElement)) {
         document.activeElement.blur();
         platno.focus({ preventScroll: true });
       }
-    });
+    }, true);
+  }
+
+  // Qt 6.8 mirrors each window for a reader, at first as one button "Enable Screen Reader".
+  // The layer stands for the windows: their mirrors are hidden, also while one of Qt's
+  // elements has the focus (a browser then reads on past an ancestor's aria-hidden).
+  function skryjZrcadlo() {
+    const koren = platno.querySelector("#qt-shadow-container")?.shadowRoot;
+    if (!koren) return;   // Qt 6.4: one canvas, hidden with the window
+    const skryj = () => {
+      for (const zrcadlo of koren.querySelectorAll(".qt-window-a11y-container"))
+        if (zrcadlo.getAttribute("aria-hidden") !== "true") zrcadlo.setAttribute("aria-hidden", "true");
+    };
+    new MutationObserver(skryj).observe(koren, { subtree: true, childList: true });
+    skryj();
   }
 
   // On a text field only Tab and Enter are the program's: the rest edits the field.
@@ -143,26 +180,59 @@ window.tervanaCtecka = (() => {
     const obsah = skupina.elements.length ? [skupina] : [prvek("p", { textContent: stav.otazka })];
     const predtim = formular;
     formular = formulare[1 - formulare.indexOf(formular)];
-    formular.replaceChildren(...obsah, ...tlacitka);
+    mistoTextu = prvek("div");
+    textyKlic = "";
+    formular.replaceChildren(...obsah, ...tlacitka, mistoTextu);
     // The old screen goes with the user's next key (or soon without one): Orca, which has
     // then met the new focus, leaves a control it can still ask, and so speaks the new
     // question with it. (Made inert, it would leave the reader's tree at once.)
-    const tento = () => { predtim.replaceChildren(); uklid = () => {}; };
+    const tento = () => {
+      if (predtim.contains(document.activeElement) && chcenyFokus?.isConnected)
+        chcenyFokus.focus();
+      predtim.replaceChildren();
+      uklid = () => {};
+    };
     uklid = tento;
     // This screen's own: a timer of the screen before would take away the one just left.
     setTimeout(() => { if (uklid === tento) tento(); }, 2000);
   }
 
-  // Gives the descriptions that have changed, for the caller to put in place (popis).
+  // The window's texts and pictures, in its order, where a reader reading on finds them (the
+  // question is the group's name already).
+  function ukazTexty(stav) {
+    const otazka = stav.otazka.replace(/\s+/g, " ").trim();
+    const texty = (stav.texty ?? []).filter((t) => t.druh !== "text" || t.jmeno !== otazka);
+    const klic = JSON.stringify(texty);
+    if (klic === textyKlic) return;
+    textyKlic = klic;
+    mistoTextu.replaceChildren(...texty.map((t) => {
+      let e;
+      if (t.druh === "obrazek") {
+        e = prvek("div");
+        e.setAttribute("role", "img");
+        e.setAttribute("aria-label", t.jmeno);
+      } else {
+        e = prvek("p", { textContent: t.jmeno });
+      }
+      if (t.popis && t.popis !== t.jmeno) e.setAttribute("aria-description", t.popis);
+      return e;
+    }));
+  }
+
+  // Gives the descriptions that have changed, for the caller to put in place (popis), and
+  // the options checked or unchecked now.
   function uprav(stav) {
-    const popisy = new Map();
+    const popisy = new Map(), zaskrtnute = new Set();
     for (const p of stav.prvky) {
       const e = prvky.get(p.id);
       // The inscription: a reader speaks a change of the focused control's description, and
       // so the estimate an answer gives.
       const popis = p.popis && p.popis !== p.jmeno ? p.popis : null;
       if (e.getAttribute("aria-description") !== popis) popisy.set(e, popis);
-      if (p.druh === "volba") e.checked = p.zaskrtnuto;
+      if (p.druh === "volba" && e.checked !== p.zaskrtnuto) {
+        e.checked = p.zaskrtnuto;
+        zaskrtnute.add(e);
+      }
       // While the program has edits still to see, the field keeps the user's text.
       if ("hodnota" in p && stav.upravy >= odeslano) {
         hodnoty.set(e, p.hodnota);
@@ -173,7 +243,7 @@ window.tervanaCtecka = (() => {
       }
       if ("delka" in p) e.maxLength = p.delka;
     }
-    return popisy;
+    return { popisy, zaskrtnute };
   }
 
   function popis(e, text) {
@@ -189,15 +259,16 @@ window.tervanaCtecka = (() => {
 
   // A box: a dialog named by its title, described by its text, holding the focus; the
   // window's controls are inert below it. (An alert dialog would be read twice: as an alert
-  // when it comes, and with the focus on its button.)
+  // when it comes, and with the focus on its button.) Orca 48 speaks a dialog by its text
+  // alone, and leaves a heading that names it unsaid, as a label off the screen: the title is
+  // a heading of the text as well.
   function ukazBox(box) {
     if (dialog) return;
-    const titulek = prvek("h2", { id: "ctecka-titulek", textContent: box.titulek });
     const text = prvek("p", { id: "ctecka-text", textContent: box.text });
-    dialog = prvek("div", {}, titulek, text);
+    dialog = prvek("div", {}, prvek("h2", { textContent: box.titulek }), text);
     dialog.setAttribute("role", "dialog");
     dialog.setAttribute("aria-modal", "true");
-    dialog.setAttribute("aria-labelledby", titulek.id);
+    dialog.setAttribute("aria-label", box.titulek);
     dialog.setAttribute("aria-describedby", text.id);
     for (const t of box.tlacitka) {
       const e = prvek("button", { type: "button", textContent: t.jmeno });
@@ -207,11 +278,18 @@ window.tervanaCtecka = (() => {
       prvky.set(t.id, e);
     }
     formular.inert = true;
+    boxZUkazatele = ukazatel;
     misto_boxu.append(dialog);
   }
 
   function zavriBox() {
     if (!dialog) return;
+    // Opened or closed by a click: the keys go back to Qt, where they were before the box (Qt
+    // 6.4 draws its window as active again only once its canvas has the focus).
+    if ((ukazatel || boxZUkazatele) && dialog.contains(document.activeElement)) {
+      ukazatel = true;
+      platno.focus({ preventScroll: true });
+    }
     dialog.remove();
     dialog = null;
     formular.inert = false;
@@ -227,24 +305,34 @@ window.tervanaCtecka = (() => {
                                    vrstva.contains(aktivniPred));
     const klic = stav.obrazovka + ":" + stav.prvky.map((p) => p.id).join(",");
     const novaObrazovka = klic !== klicObrazovky;
+    // A box takes the focus however the user works: it is modal.
+    const novyBox = !!stav.box && !dialog;
     if (novaObrazovka) {
       zavriBox();
       postav(stav);
       klicObrazovky = klic;
     }
-    const popisy = uprav(stav);
+    const { popisy, zaskrtnute } = uprav(stav);
+    ukazTexty(stav);
     if (stav.box) ukazBox(stav.box); else zavriBox();
     napis.textContent = stav.napis;
     const fokus = prvky.get(stav.fokus);
     const aktivni = document.activeElement;
+    const tato = ++generace;
+    // After the browser has told the reader of what changed now: a step of an older state
+    // is dropped, the newer one has set what it had to.
+    const potom = (co) => requestAnimationFrame(() => setTimeout(() => {
+      if (generace === tato) co();
+    }));
     const ostatni = () => {
       for (const [e, text] of popisy) popis(e, text);
       popisy.clear();
     };
-    if (fokus && fokus !== aktivni && vLayer) {
+    const drzi = (vLayer && !ukazatel) || novyBox || (dialog && dialog.contains(aktivni));
+    if (fokus && drzi) chcenyFokus = fokus;
+    if (fokus && fokus !== aktivni && drzi) {
       prvni = false;
       const p = stav.prvky.find((q) => q.id === stav.fokus);
-      chcenyFokus = fokus;
       const zaostri = () => {
         if (chcenyFokus === fokus && fokus.isConnected) {
           fokus.focus();
@@ -259,11 +347,14 @@ window.tervanaCtecka = (() => {
       if (!novaObrazovka && popisy.has(fokus)) {
         popis(fokus, popisy.get(fokus));
         popisy.delete(fokus);
-        requestAnimationFrame(() => setTimeout(zaostri));
+        potom(zaostri);
       } else {
         ostatni();
         zaostri();
       }
+    } else if (popisy.has(aktivni) && zaskrtnute.has(aktivni)) {
+      // The focused option checked by Space: "selected" first, then the estimate it gives.
+      potom(ostatni);
     } else {
       ostatni();
     }

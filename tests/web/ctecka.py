@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Tervana contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What a screen reader gets of the page on the Qt 6.8 build: Chromium's accessibility tree
+"""What a screen reader gets of the page's accessible layer, on either build: Chromium's
+accessibility tree
 (the DevTools protocol's Accessibility.getFullAXTree), read through a whole run, against what
 the Linux build's window offers a reader after the same steps (tests/web/vzor.cpp).
 
@@ -15,7 +16,7 @@ sys.dont_write_bytecode = True  # the tests write nothing into the source tree
 from prohlizec import BOD, Chyba, cekej, spust, vzor  # noqa: E402
 from stranka import Beh  # noqa: E402
 
-# The Linux build's roles, as Chromium names what the page's mirror makes of them.
+# The Linux build's roles, as Chromium names what the page's accessible layer makes of them.
 ROLE = {"text": {"StaticText"}, "radio": {"radio"}, "field": {"textbox"},
         "button": {"button"}, "picture": {"StaticText", "image", "img"}}
 
@@ -71,19 +72,19 @@ def rozdily(strom, ocekavane):
         if role == "radio":
             kandidati = [u for u in kandidati
                          if (strom.vlastnost(u, "checked") == "true") == (stav == "checked")]
-        if popis and role != "text":
+        # A description that says the name again the page leaves out: a reader would say
+        # the name twice.
+        if popis and role != "text" and popis != jmeno:
             kandidati = [u for u in kandidati if strom.hodnota(u, "description") == popis]
         if not kandidati:
             chybi.append(f"{role} {jmeno!r}" + (f" ({stav})" if role == "radio" else "")
-                         + (f" described {popis!r}" if popis and role != "text" else ""))
+                         + (f" described {popis!r}" if popis and role != "text"
+                            and popis != jmeno else ""))
     navic = []
     for role in ("radio", "button"):
         jmena = {o[1] for o in ocekavane if o[0] == role}
         navic += [f"{role} {strom.hodnota(u, 'name')!r}" for u in strom.role(*ROLE[role])
                   if strom.hodnota(u, "name") not in jmena]
-    if strom.role("button") and any(strom.hodnota(u, "name") == "Enable Screen Reader"
-                                     for u in strom.role("button")):
-        navic.append("the button 'Enable Screen Reader': the page did not turn the mirror on")
     return chybi, navic
 
 

@@ -166,7 +166,8 @@ class Sezeni:
 
     def reci(self):
         """Every utterance so far, one a string."""
-        return [re.sub(r"' *(\{.*)?$", "", r.split("SPEECH OUTPUT: '", 1)[1].rstrip("\r"))
+        # Orca 43 (Debian 12) ends an echoed letter with a blank, Orca 48 (Debian 13) not.
+        return [re.sub(r"' *(\{.*|None)?$", "", r.split("SPEECH OUTPUT: '", 1)[1].rstrip("\r")).strip()
                 for r in self._text().splitlines() if "SPEECH OUTPUT: '" in r]
 
     def od_posledne(self):

@@ -46,6 +46,8 @@ PRVNI = {4: "Více než 1 mil. obyvatel", 12: "Duševně", 13: "Vznětlivý(á),
          14: "Šťastný(á)", 17: "5x týdně a více", 18: "Více než 40 cigaret denně"}
 DRUHA = {4: "10 tis. až 1 mil. obyvatel", 17: "2-3x týdně"}
 NAPIS = "Náhrobek: Jan Novak, 1980 - "
+# A button's role as Orca names it: "push button" (Orca 43, Debian 12), "button" (Orca 48).
+TLACITKO = "button"
 ODHAD = re.compile(r"Náhrobek: Jan Novak, 1980 - (-?\d+), Zemřela ve věku (-?\d+) let")
 
 
@@ -63,9 +65,8 @@ class Posluchac:
         at the start of the next key's (before that key's echo) among them. (An option that
         the arrows choose is left out: Chromium tells of its new description now before, now
         after its focus, and Orca then reads it once more.)"""
-        ozvena = {"Return": "return ", "space": "space ", "Tab": "tab "}.get(klavesy)
-        ozvy = [u.strip() for u in slyseno]
-        pozde = ozvy[:ozvy.index(ozvena.strip())] if ozvena and ozvena.strip() in ozvy else []
+        ozvena = {"Return": "return", "space": "space", "Tab": "tab"}.get(klavesy)
+        pozde = slyseno[:slyseno.index(ozvena)] if ozvena in slyseno else []
         vse = " | ".join(self.predtim + pozde)
         vety = [n.group(0) for n in ODHAD.finditer(vse)] + re.findall(r"Nesprávně zadan", vse)
         for veta in set(vety):
@@ -80,7 +81,7 @@ class Posluchac:
         self.sezeni.zacni()
         if klavesy.startswith("type:"):
             napsat = klavesy[5:]
-            texty = texty or tuple(znak + " " for znak in napsat)
+            texty = texty or tuple(napsat)
             orca.xdotool("type", "--delay", "40", "--", napsat)
         else:
             orca.xdotool("key", klavesy)
@@ -171,13 +172,14 @@ def beh(p, sezeni, posluchac, adresa):
     k("Tab", "Příjmení entry")
     k("type:Novak")
     # Tab round the name screen in the program's order: the surname, ">>", the first name.
-    k("Tab", "Další otázka push button")
-    k("Tab", "Zadejte jméno a příjmení", "Křestní jméno entry", "Jan")
+    # (Back into the group Orca 43 says its name again, Orca 48 not.)
+    k("Tab", "Další otázka", TLACITKO)
+    k("Tab", "Křestní jméno entry", "Jan")
     posluchac.obrazovka = 1
     rok = datetime.date.today().year
     k("Return", f"1. Zadejte rok narození (1850 až {rok})", "entry", "Náhrobek: Jan Novak")
     # No year: the box, its text and its button; Enter closes it, the field has the focus.
-    k("Return", "Chyba", "Nesprávně zadaný rok narození.", "OK push button")
+    k("Return", "Chyba", "Nesprávně zadaný rok narození.", "OK", TLACITKO)
     k("Return", f"1. Zadejte rok narození (1850 až {rok})", "entry")
     k("type:1980")
     posluchac.obrazovka = 2
@@ -189,9 +191,9 @@ def beh(p, sezeni, posluchac, adresa):
     k("Return", "3. Jste ženatý / jste vdaná?", "Ano", "not selected radio button",
       NAPIS + "2055")
     # Tab round an option screen: ">>", "<<", the group's stop.
-    k("Tab", "Další otázka push button")
-    k("Tab", "Předchozí otázka push button")
-    k("Tab", "3. Jste ženatý / jste vdaná?", "Ano", "not selected radio button")
+    k("Tab", "Další otázka", TLACITKO)
+    k("Tab", "Předchozí otázka", TLACITKO)
+    k("Tab", "Ano", "not selected radio button")
     slyseno = k("space", "selected", NAPIS)
     uslyseno = posluchac.odhad(slyseno)
     odhad = uslyseno
@@ -219,7 +221,7 @@ def beh(p, sezeni, posluchac, adresa):
     # The closing screen gives "Konec" the focus, heard with the closing words and the
     # inscription; Enter presses it, and the page says that the program has ended.
     posluchac.obrazovka = 21
-    k("Return", "Konec push button", "Život je boj. " + NAPIS + str(odhad))
+    k("Return", "Konec", TLACITKO, "Život je boj. " + NAPIS + str(odhad))
     k("Return", "Tervana skončila")
     if p.stav() != "konec":
         raise Chyba(f"after Enter on \"Konec\" the page's state is {p.stav()!r}")
