@@ -133,8 +133,6 @@ private:
             okno.activateWindow();
         QJsonObject stav{{"obrazovka", okno.otazka},
                          {"otazka", okno.LabelOtazka->text().trimmed()},
-                         // What ui/pristupnost.cpp describes the controls with.
-                         {"napis", okno.Edit_vek->accessibleDescription()},
                          {"konec", !okno.isVisible()},
                          {"upravy", upravy}};
         QJsonArray prvky;

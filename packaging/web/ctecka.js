@@ -12,7 +12,7 @@
 
 window.tervanaCtecka = (() => {
   let modul = null;
-  let vrstva, napis, misto_boxu, platno, dialog = null;
+  let vrstva, misto_boxu, platno, dialog = null;
   let boxZUkazatele = false;   // the box came while the keys were Qt's
   // Each new screen is built in the other of two places: when the element with the focus
   // goes, Orca takes the next element in the same place for it, and would say nothing of it.
@@ -27,8 +27,10 @@ window.tervanaCtecka = (() => {
   const hodnoty = new WeakMap();   // a field -> its text as the program last had it, or since
   let odeslano = 0;   // edits sent to the program; the program says how many it has seen
   let mistoTextu = null, textyKlic = "";   // the screen's texts and pictures, as shown
-  let generace = 0;   // the program's states shown: a late step of an older one is dropped
+  let generace = 0;
+  let stary = null;   // the screen left, until it goes   // the program's states shown: a late step of an older one is dropped
   const program = (funkce, ...argumenty) => modul?.[funkce]?.(...argumenty);
+  const FIREFOX = /\bFirefox\//.test(navigator.userAgent);
   const KLAVESY_PROGRAMU = new Set(["Tab", "Enter", " ", "ArrowUp", "ArrowDown", "ArrowLeft",
                                     "ArrowRight"]);
 
@@ -49,9 +51,8 @@ window.tervanaCtecka = (() => {
     vrstva.setAttribute("aria-label", document.title);
     formulare.push(prvek("div", { id: "ctecka-a" }), prvek("div", { id: "ctecka-b" }));
     formular = formulare[1];
-    napis = prvek("p", { id: "ctecka-napis" });
     misto_boxu = prvek("div", { id: "ctecka-box" });   // a place of its own, as the screens'
-    vrstva.append(...formulare, misto_boxu, napis);
+    vrstva.append(...formulare, misto_boxu);
     document.getElementById("okno").append(vrstva);
     platno = document.getElementById("platno");
     skryjZrcadlo();
@@ -183,9 +184,11 @@ window.tervanaCtecka = (() => {
     mistoTextu = prvek("div");
     textyKlic = "";
     formular.replaceChildren(...obsah, ...tlacitka, mistoTextu);
+    formular.removeAttribute("aria-hidden");
     // The old screen goes with the user's next key (or soon without one): Orca, which has
     // then met the new focus, leaves a control it can still ask, and so speaks the new
     // question with it. (Made inert, it would leave the reader's tree at once.)
+    stary = predtim;
     const tento = () => {
       if (predtim.contains(document.activeElement) && chcenyFokus?.isConnected)
         chcenyFokus.focus();
@@ -315,7 +318,6 @@ window.tervanaCtecka = (() => {
     const { popisy, zaskrtnute } = uprav(stav);
     ukazTexty(stav);
     if (stav.box) ukazBox(stav.box); else zavriBox();
-    napis.textContent = stav.napis;
     const fokus = prvky.get(stav.fokus);
     const aktivni = document.activeElement;
     const tato = ++generace;
@@ -351,6 +353,17 @@ window.tervanaCtecka = (() => {
       } else {
         ostatni();
         zaostri();
+      }
+      // Once the reader has met the new focus, the screen left is hidden from it in Firefox,
+      // which still tells of its field's caret afterwards, and Orca would follow it back.
+      // (Chromium tells of nothing more, and there Orca asks the screen left for what it
+      // says of the new one: it stays until the next key.)
+      if (FIREFOX && novaObrazovka && stary) {
+        const skryty = stary;
+        requestAnimationFrame(() => setTimeout(() => {
+          if (stary === skryty && !skryty.contains(document.activeElement))
+            skryty.setAttribute("aria-hidden", "true");
+        }));
       }
     } else if (popisy.has(aktivni) && zaskrtnute.has(aktivni)) {
       // The focused option checked by Space: "selected" first, then the estimate it gives.
