@@ -45,10 +45,10 @@ void sbirejTexty(QAccessibleInterface *rozhrani, QJsonArray &texty)
     if (role == QAccessible::StaticText || role == QAccessible::Graphic) {
         const QString jmeno = rozhrani->text(QAccessible::Name).simplified();
         if (!jmeno.isEmpty())
-            texty.append(QJsonObject{
-                {"druh", role == QAccessible::Graphic ? "obrazek" : "text"},
-                {"jmeno", jmeno},
-                {"popis", rozhrani->text(QAccessible::Description).simplified()}});
+            texty.append(
+                QJsonObject{{"druh", role == QAccessible::Graphic ? "obrazek" : "text"},
+                            {"jmeno", jmeno},
+                            {"popis", rozhrani->text(QAccessible::Description).simplified()}});
     }
     for (int i = 0; i < rozhrani->childCount(); ++i)
         sbirejTexty(rozhrani->child(i), texty);
@@ -107,6 +107,13 @@ public:
         ++upravy;
         odklad.start();
     }
+    // Every key the layer sends is counted as it reaches the window: until the program has
+    // had all it sent, what the layer shows may be gone already.
+    void stisknuto()
+    {
+        ++klavesy;
+        odklad.start();
+    }
 
 private:
     bool eventFilter(QObject *objekt, QEvent *udalost) override
@@ -134,7 +141,8 @@ private:
         QJsonObject stav{{"obrazovka", okno.otazka},
                          {"otazka", okno.LabelOtazka->text().trimmed()},
                          {"konec", !okno.isVisible()},
-                         {"upravy", upravy}};
+                         {"upravy", upravy},
+                         {"klavesy", klavesy}};
         QJsonArray prvky;
         QWidget *fokus = okno.focusWidget();
         for (QWidget *w : ovladace()) {
@@ -185,6 +193,7 @@ private:
     QTimer odklad;
     QByteArray posledni;
     int upravy = 0;
+    int klavesy = 0;
 };
 
 QPointer<CteckaStranky> ctecka;
@@ -268,15 +277,23 @@ void klavesa(const std::string &nazev, bool shift)
         {QStringLiteral("ArrowDown"), {Qt::Key_Down, {}}},
         {QStringLiteral("ArrowLeft"), {Qt::Key_Left, {}}},
         {QStringLiteral("ArrowRight"), {Qt::Key_Right, {}}},
+        {QStringLiteral("Backspace"), {Qt::Key_Backspace, {}}},
+        {QStringLiteral("Delete"), {Qt::Key_Delete, {}}},
     };
     const auto najdena = klavesy.constFind(QString::fromStdString(nazev));
-    if (najdena == klavesy.cend()) return;
+    if (najdena == klavesy.cend()) {
+        pozdeji([] {
+            if (ctecka) ctecka->stisknuto();
+        });
+        return;
+    }
     Qt::Key klic = najdena->first;
     const QString text = najdena->second;
     if (klic == Qt::Key_Tab && shift) klic = Qt::Key_Backtab;
     const Qt::KeyboardModifiers modifikatory = shift ? Qt::ShiftModifier : Qt::NoModifier;
     pozdeji([klic, text, modifikatory] {
         if (!ctecka) return;
+        ctecka->stisknuto();
         QPointer<QWidget> cil = ctecka->cilKlaves();
         QKeyEvent stisk(QEvent::KeyPress, klic, modifikatory, text);
         QCoreApplication::sendEvent(cil, &stisk);

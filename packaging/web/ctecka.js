@@ -26,6 +26,7 @@ window.tervanaCtecka = (() => {
   const prvky = new Map();   // the program's control's name -> the layer's element
   const hodnoty = new WeakMap();   // a field -> its text as the program last had it, or since
   let odeslano = 0;   // edits sent to the program; the program says how many it has seen
+  let klavesOdeslano = 0, klavesVideno = 0;   // keys sent, and seen by the program, likewise
   let mistoTextu = null, textyKlic = "";   // the screen's texts and pictures, as shown
   let generace = 0;
   let stary = null;   // the screen left, until it goes   // the program's states shown: a late step of an older one is dropped
@@ -33,6 +34,7 @@ window.tervanaCtecka = (() => {
   const FIREFOX = /\bFirefox\//.test(navigator.userAgent);
   const KLAVESY_PROGRAMU = new Set(["Tab", "Enter", " ", "ArrowUp", "ArrowDown", "ArrowLeft",
                                     "ArrowRight"]);
+  const MAZANI = new Set(["Backspace", "Delete"]);
 
   function prvek(znacka, vlastnosti = {}, ...deti) {
     const e = Object.assign(document.createElement(znacka), vlastnosti);
@@ -123,11 +125,18 @@ window.tervanaCtecka = (() => {
   function klavesa(e) {
     uklid();
     ukazatel = false;
-    if (jeKlavesaProgramu(e)) {
+    // While the program has keys still to handle (Enter, Tab), the field shown may be gone
+    // already: the arrows, Space and the deletions go to the program's focus as keys, and
+    // letters into the program's field, not into the layer's field of the screen before.
+    const predbehnuto = klavesVideno < klavesOdeslano;
+    const bezModifikatoru = !e.altKey && !e.ctrlKey && !e.metaKey;
+    if (jeKlavesaProgramu(e) || (predbehnuto && bezModifikatoru &&
+                                 (KLAVESY_PROGRAMU.has(e.key) || MAZANI.has(e.key)))) {
       e.preventDefault();
+      ++klavesOdeslano;
       program("tervanaCteckaKlavesa", e.key, e.shiftKey);
-    } else if (e.target.type !== "text" && [...e.key].length === 1 && !e.altKey && !e.ctrlKey &&
-               !e.metaKey) {
+    } else if ((e.target.type !== "text" || predbehnuto) && [...e.key].length === 1 &&
+               bezModifikatoru) {
       // A letter typed on an option or a button right after Enter: the next screen's field
       // may have the program's focus already.
       e.preventDefault();
@@ -300,6 +309,7 @@ window.tervanaCtecka = (() => {
 
   function obnov(json) {
     const stav = JSON.parse(json);
+    klavesVideno = stav.klavesy;
     // The program's focus becomes the browser's from the start, and then while the browser's
     // is in the layer or nowhere, unless the user works with the pointer in the window itself
     // (a sighted user's clicks): then the keys are Qt's own, as without the layer.

@@ -53,6 +53,12 @@ NASTAVENI = {
     "network.connectivity-service.enabled": False,
     "extensions.update.enabled": False,
     "browser.tabs.warnOnClose": False,
+    # An address typed into the bar (as the screen reader's test opens the page) is taken as
+    # typed: nothing filled in or suggested from history or a search engine.
+    "browser.urlbar.autoFill": False,
+    "browser.urlbar.suggest.searches": False,
+    "browser.urlbar.suggest.history": False,
+    "browser.search.suggest.enabled": False,
 }
 
 class _Bidi:

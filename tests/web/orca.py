@@ -33,6 +33,12 @@ for chybi, proc in ((shutil.which("orca") is None, "orca is not installed (Debia
         print(f"SKIP: {proc}")
         sys.exit(PRESKOC)
 
+# Orca's version, (43, 0) on Debian 12 and (48, 1) on Debian 13: the two say some things
+# their own way.
+_verze = subprocess.run(["orca", "--version"], capture_output=True, text=True,
+                        timeout=LIMIT).stdout
+VERZE = tuple(int(c) for c in re.findall(r"\d+", _verze)[:2]) or (0,)
+
 # No speech engine: speech-dispatcher without a sound card makes Orca hang; with none it still
 # logs each utterance.
 NASTAVENI_ORCY = """\

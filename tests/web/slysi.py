@@ -162,11 +162,14 @@ def beh(p, sezeni, posluchac, adresa):
         # As a user opens it: Firefox gives the page the focus when the address comes from its
         # address bar, not when WebDriver navigates (the bar keeps it, and Orca stays there).
         orca.xdotool("key", "ctrl+l")
-        orca.xdotool("type", "--delay", "20", "--", adresa)
+        orca.xdotool("type", "--delay", "40", "--", adresa)
         orca.xdotool("key", "Return")
     else:
         p.otevri(adresa)
-    slyseno = sezeni.ceka("Tervana", "Zadejte jméno a příjmení", "Křestní jméno entry")
+    # The page's heading comes with Orca's summary of the loaded page, which Orca 48 leaves out
+    # in Firefox when the page's field takes the focus at once.
+    nadpis = () if FIREFOX and orca.VERZE >= (48,) else ("Tervana",)
+    slyseno = sezeni.ceka(*nadpis, "Zadejte jméno a příjmení", "Křestní jméno entry")
     posluchac.zapis(f"0 load: {' | '.join(slyseno)}")
     k("type:Jan")
     k("Tab", "Příjmení entry")
