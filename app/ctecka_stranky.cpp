@@ -134,10 +134,6 @@ private:
 
     void posli()
     {
-        // A box closed while the layer's box had the browser's focus leaves Qt 6.4's window
-        // inactive, drawn without its focus, until it is activated again.
-        if (!QApplication::activeModalWidget() && okno.isVisible() && !okno.isActiveWindow())
-            okno.activateWindow();
         QJsonObject stav{{"obrazovka", okno.otazka},
                          {"otazka", okno.LabelOtazka->text().trimmed()},
                          {"konec", !okno.isVisible()},

@@ -13,7 +13,6 @@
 window.tervanaCtecka = (() => {
   let modul = null;
   let vrstva, misto_boxu, platno, dialog = null;
-  let boxZUkazatele = false;   // the box came while the keys were Qt's
   // Each new screen is built in the other of two places: when the element with the focus
   // goes, Orca takes the next element in the same place for it, and would say nothing of it.
   const formulare = [];
@@ -80,7 +79,7 @@ window.tervanaCtecka = (() => {
     const zaostri = HTMLElement.prototype.focus;
     HTMLElement.prototype.focus = function (...argumenty) {
       if (vrstva.isConnected && !ukazatel && !vrstva.contains(this) &&
-          (this instanceof HTMLInputElement || platno.contains(this)))
+          (this instanceof HTMLInputElement || vOkne(this)))
         return undefined;
       return zaostri.apply(this, argumenty);
     };
@@ -114,6 +113,14 @@ window.tervanaCtecka = (() => {
     };
     new MutationObserver(skryj).observe(koren, { subtree: true, childList: true });
     skryj();
+  }
+
+  // An element of Qt's windows: in the window's container, or in the shadow tree Qt 6.8 puts
+  // there.
+  function vOkne(prvek) {
+    for (let uzel = prvek; uzel; uzel = uzel.getRootNode().host)
+      if (platno.contains(uzel)) return true;
+    return false;
   }
 
   // On a text field only Tab and Enter are the program's: the rest edits the field.
@@ -290,18 +297,13 @@ window.tervanaCtecka = (() => {
       prvky.set(t.id, e);
     }
     formular.inert = true;
-    boxZUkazatele = ukazatel;
     misto_boxu.append(dialog);
   }
 
   function zavriBox() {
     if (!dialog) return;
-    // Opened or closed by a click: the keys go back to Qt, where they were before the box (Qt
-    // 6.4 draws its window as active again only once its canvas has the focus).
-    if ((ukazatel || boxZUkazatele) && dialog.contains(document.activeElement)) {
-      ukazatel = true;
-      platno.focus({ preventScroll: true });
-    }
+    // Closed by a click: the keys go back to Qt, as the click would have given them.
+    if (ukazatel && dialog.contains(document.activeElement)) platno.focus({ preventScroll: true });
     dialog.remove();
     dialog = null;
     formular.inert = false;
@@ -318,8 +320,6 @@ window.tervanaCtecka = (() => {
                                    vrstva.contains(aktivniPred));
     const klic = stav.obrazovka + ":" + stav.prvky.map((p) => p.id).join(",");
     const novaObrazovka = klic !== klicObrazovky;
-    // A box takes the focus however the user works: it is modal.
-    const novyBox = !!stav.box && !dialog;
     if (novaObrazovka) {
       zavriBox();
       postav(stav);
@@ -340,7 +340,7 @@ window.tervanaCtecka = (() => {
       for (const [e, text] of popisy) popis(e, text);
       popisy.clear();
     };
-    const drzi = (vLayer && !ukazatel) || novyBox || (dialog && dialog.contains(aktivni));
+    const drzi = vLayer || (dialog && dialog.contains(aktivni));
     if (fokus && drzi) chcenyFokus = fokus;
     if (fokus && fokus !== aktivni && drzi) {
       prvni = false;

@@ -197,9 +197,18 @@ def beh(p, sezeni, posluchac, adresa):
     k("Tab", "Další otázka", TLACITKO)
     k("Tab", "Předchozí otázka", TLACITKO)
     k("Tab", "Ano", "not selected radio button")
-    slyseno = k("space", "selected", NAPIS)
-    uslyseno = posluchac.odhad(slyseno)
-    odhad = uslyseno
+
+    def mezernik():
+        """Space on the focused option: "selected", then the estimate it gives, which it gives
+        back. Orca 48 in Firefox leaves the estimate unsaid (Firefox tells it that the page's
+        layer, which the canvas draws, is not showing, and Orca 48 passes over a change of
+        what is not shown): then only "selected", and None; the next screen says it."""
+        if FIREFOX and orca.VERZE >= (48,):
+            k("space", "selected")
+            return None
+        return posluchac.odhad(k("space", "selected", NAPIS))
+
+    uslyseno = odhad = mezernik()
     for obrazovka in [4, 5, *range(6, 21)]:
         posluchac.obrazovka = obrazovka
         if obrazovka == 5:
@@ -218,13 +227,15 @@ def beh(p, sezeni, posluchac, adresa):
             raise Chyba(f"after 12 kg of overweight Orca spoke {odhad}, not {predchozi - 2}")
         if obrazovka in DRUHA:
             slyseno = k("Down", DRUHA[obrazovka], "selected radio button", NAPIS)
+            uslyseno = odhad = posluchac.odhad(slyseno)
         else:
-            slyseno = k("space", "selected", NAPIS)
-        uslyseno = odhad = posluchac.odhad(slyseno)
+            uslyseno = mezernik()
+            odhad = odhad if uslyseno is None else uslyseno
     # The closing screen gives "Konec" the focus, heard with the closing words and the
     # inscription; Enter presses it, and the page says that the program has ended.
     posluchac.obrazovka = 21
-    k("Return", "Konec", TLACITKO, "Život je boj. " + NAPIS + str(odhad))
+    k("Return", "Konec", TLACITKO,
+      "Život je boj. " + NAPIS + (str(uslyseno) if uslyseno is not None else ""))
     k("Return", "Tervana skončila")
     if p.stav() != "konec":
         raise Chyba(f"after Enter on \"Konec\" the page's state is {p.stav()!r}")
