@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <memory>
 
+#ifdef Q_OS_WASM
+#include "app/ctecka_stranky.h"
+#endif
+
 THlOkno *HlOkno = nullptr;
 
 int spustProgram()
@@ -17,6 +21,9 @@ int spustProgram()
         const auto okno = std::make_unique<THlOkno>();
         HlOkno = okno.get();
         okno->show();
+#ifdef Q_OS_WASM
+        zpristupniStranku(*okno);
+#endif
         QApplication::exec();
         HlOkno = nullptr;
     } catch (const std::exception &chyba) {

@@ -8,7 +8,6 @@
 #include "ui/okno.h"
 #include "ui/pole.h"
 #include "ui/popisek.h"
-#include "ui/videt.h"
 #include "ui/volba.h"
 #include "ui/zpravy.h"
 
@@ -20,16 +19,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Qt 6.8's WebAssembly platform mirrors each accessible interface as an HTML element of its
-// own, made once: it writes the name of a panel once and never again, leaves the element of
-// a deleted interface behind, and takes an option's visibility from its show and hide events
-// alone. The page (packaging/web/index.html) mends the rest.
-#ifdef Q_OS_WASM
-constexpr bool htmlZrcadlo = true;
-#else
-constexpr bool htmlZrcadlo = false;
-#endif
 
 // The inscription as the headstone shows it: the name, the years, the age; empty while the
 // headstone carries none.
@@ -66,8 +55,7 @@ void THlOkno::zapniPristupnost()
 void THlOkno::popisProCtecku()
 {
     const QString otazkaCtecky = LabelOtazka->text().trimmed();
-    // In the HTML mirror the question is heard from its label alone.
-    if (!htmlZrcadlo && PanelRadio1->accessibleName() != otazkaCtecky) {
+    if (PanelRadio1->accessibleName() != otazkaCtecky) {
         PanelRadio1->setAccessibleName(otazkaCtecky);
         PanelRadio4->setAccessibleName(otazkaCtecky);
     }
@@ -95,16 +83,6 @@ void THlOkno::ohlasObrazovku()
 {
     popisProCtecku();
     if (TVolba *const zastavka = zastavkaVoleb()) zastavka->setFocus(Qt::OtherFocusReason);
-    if (htmlZrcadlo) {
-        // The options a panel covers, or uncovers, on this screen. (The mirror does not say
-        // it is active: QAccessible::isActive() stays false there.)
-        for (TVolba *volba : volby()) {
-            QAccessibleEvent udalost(volba, jeVidet(volba) ? QAccessible::ObjectShow
-                                                           : QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&udalost);
-        }
-        return;
-    }
     QWidget *const fokus = QApplication::focusWidget();
     if (!fokus || !isAncestorOf(fokus) || !QAccessible::isActive()) return;
     QAccessible::deleteAccessibleInterface(

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tervana_web_sit(TARGET FOLDER [ALL]): the target TARGET_sit (ALL: built by default)
 # writes, after TARGET (a program linked for the browser), into FOLDER the page (index.html,
-# stranka.js and telefon.js, with TARGET's name and the window's size from its form),
-# TARGET's .js and .wasm, Qt's loader, the icons,
+# stranka.js, telefon.js and the accessible layer ctecka.js, with TARGET's name and the
+# window's size from its form), TARGET's .js and .wasm, Qt's loader, the icons,
 # the web app manifest, the service worker that keeps them all for use without the network
 # (sw.js, written last: its cache is named from the others' bytes) and its registration, and
 # a .gz and a .br copy of each text and program file.
@@ -12,7 +12,7 @@ find_program(TERVANA_BROTLI brotli REQUIRED)
 
 function(tervana_web_sit cil slozka)
     set(tady ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-    set(stranka index.html stranka.js telefon.js)
+    set(stranka index.html stranka.js telefon.js ctecka.js)
     set(formular ${PROJECT_SOURCE_DIR}/ui/okno.ui)
     set(vystup $<TARGET_FILE_DIR:${cil}>)
     set(soubory ${stranka} ${cil}.js ${cil}.wasm qtloader.js manifest.webmanifest

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tervana contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the program: its states and messages, the download's progress, Qt's
-// loader of either build started, and on Qt 6.8 its mirror of the widgets mended for a
-// screen reader. telefon.js fits the window to a phone and takes its keyboard's text.
+// loader of either build started. telefon.js fits the window to a phone and takes its
+// keyboard's text; ctecka.js stands for the window to a screen reader.
 "use strict";
 let platno = document.getElementById("platno");
 const hlaseni = document.getElementById("hlaseni");
@@ -15,12 +15,24 @@ znovu.addEventListener("click", () => location.reload());
 // (the program ended) or "chyba" (it cannot run, or failed). A message in place of the
 // window, with the progress bar while loading, and a button where starting again can help.
 function ukaz(stav, zprava, tlacitko = "") {
+  // The focus in the window that goes now, or nowhere: a message with a button gives the
+  // button the focus, described by the message. (Orca 43 speaks the message as the status,
+  // and a focus no key has moved not; Orca 48 speaks the focus, and a status shown anew not.)
+  const aktivni = document.activeElement;
+  const zaostri = tlacitko && (!aktivni || aktivni === document.body ||
+                               document.getElementById("okno").contains(aktivni));
   platno.hidden = true;
   hlaseni.hidden = false;
   text.textContent = zprava;
   prubeh.hidden = stav !== "nacita";
   znovu.hidden = !tlacitko;
   znovu.textContent = tlacitko;
+  if (zaostri) {
+    znovu.setAttribute("aria-describedby", "text");
+    znovu.focus();
+  } else {
+    znovu.removeAttribute("aria-describedby");
+  }
   document.body.dataset.stav = stav;
 }
 const NESTAZENO =
@@ -157,7 +169,6 @@ function spustQtLoad(prostredi) {
         onLoaded() {
           nacteno = true;
           bezi();
-          zapniCtecku();
         },
         onExit(konec) {
           if (nacteno) skoncil(konec.crashed, konec.text); else nezdar();
@@ -166,88 +177,4 @@ function spustQtLoad(prostredi) {
     }).catch(() => { if (!nacteno) nezdar(); });
   };
   document.body.append(program);
-}
-
-// Qt 6.8 mirrors its widgets as HTML for a screen reader only once its hidden button
-// "Enable Screen Reader" (one in each window) is pressed: the page presses it, once, and
-// mends what the mirror gets wrong.
-function zapniCtecku(pokus = 0) {
-  const koren = platno.querySelector("#qt-shadow-container")?.shadowRoot;
-  const tlacitko = koren && [...koren.querySelectorAll(".qt-window-a11y-container > button")]
-    .find((b) => b.textContent === "Enable Screen Reader");
-  if (!tlacitko) {
-    if (pokus < 400) setTimeout(() => zapniCtecku(pokus + 1), 25);
-    return;
-  }
-  tlacitko.click();
-  opravujZrcadlo(koren);
-}
-
-// What Qt 6.8.2's mirror gets wrong, mended as it writes: an option's and a field's name
-// go into their innerHTML, which an input does not show, and an option's state into the
-// attribute checked, "false" included, which HTML reads as checked; all options share one
-// group, so checking one unchecks those of the other; a label is a text field; a message box
-// is a window like any other; the browser's focus stays on Qt's own hidden input or the
-// window's canvas, and falls to the page after a click on a window that a box blocks.
-function opravujZrcadlo(koren) {
-  let posledniPole = "";
-  const oprav = (prvek) => {
-    if (prvek.matches("input[type=radio]")) {
-      if (prvek.name !== prvek.id) prvek.name = prvek.id;   // a change of its own comes back
-      prvek.setAttribute("aria-label", prvek.textContent.trim());
-      prvek.checked = prvek.getAttribute("checked") === "true";
-    } else if (prvek.matches("input[type=text]")) {
-      // Qt writes the field's name into the attribute name once it has the focus or its
-      // text changes, and from then on its text into innerHTML.
-      const jmeno = prvek.getAttribute("name");
-      prvek.setAttribute("aria-label", jmeno ?? prvek.textContent.trim());
-      if (jmeno !== null) {
-        prvek.value = prvek.textContent;
-        posledniPole = jmeno;
-      }
-    } else if (prvek.matches("textarea")) {
-      prvek.setAttribute("role", "paragraph");
-    }
-  };
-  const oknaBoxu = () => [...koren.querySelectorAll(".qt-window")].slice(1)
-    .filter((okno) => getComputedStyle(okno).display !== "none");
-  const oznacBoxy = () => {
-    for (const okno of oknaBoxu()) {
-      if (okno.getAttribute("role") === "dialog") continue;
-      okno.setAttribute("role", "dialog");
-      okno.setAttribute("aria-modal", "true");
-      okno.setAttribute("aria-label", okno.querySelector(".title-bar")?.textContent.trim() ?? "");
-      okno.tabIndex = -1;
-      okno.focus();
-    }
-  };
-  // Qt's own hidden input, a child of the page's body, has the focus while a field has.
-  const pomocnik = document.querySelector("body > input[type=text]");
-  new MutationObserver((zmeny) => {
-    for (const zmena of zmeny) {
-      const cil = zmena.target.nodeType === Node.ELEMENT_NODE ? zmena.target
-                                                               : zmena.target.parentElement;
-      if (cil?.closest(".qt-window-a11y-container")) oprav(cil);
-      for (const novy of zmena.addedNodes)
-        if (novy.nodeType === Node.ELEMENT_NODE && novy.closest(".qt-window-a11y-container"))
-          oprav(novy);
-    }
-    oznacBoxy();
-    // Unnamed before a field has had the focus: hidden from a reader until then.
-    if (pomocnik && posledniPole) {
-      pomocnik.setAttribute("aria-label", posledniPole);
-      pomocnik.removeAttribute("aria-hidden");
-    } else if (pomocnik) {
-      pomocnik.setAttribute("aria-hidden", "true");
-    }
-  }).observe(koren, { subtree: true, childList: true, attributes: true,
-                      attributeFilter: ["checked", "name", "style", "class"],
-                      characterData: true });
-  koren.querySelectorAll(".qt-window-a11y-container > *").forEach(oprav);
-  oznacBoxy();
-  // A click on the blocked window takes the browser's focus off the box: it goes back.
-  platno.addEventListener("pointerup", () => setTimeout(() => {
-    const box = oknaBoxu().at(-1);
-    if (box && !box.contains(koren.activeElement)) box.focus();
-  }));
 }

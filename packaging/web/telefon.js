@@ -109,9 +109,10 @@ function bezOzvenySchranky() {
 // the keyboard's clipboard, the browser's menu or Ctrl+V, comes as such text, once: Qt's own
 // reading of the paste is kept from it.
 function pripojKlavesnici(platno, modul) {
-  // Qt's: its canvas, and its hidden input or the page's that stands in for it (the page has
-  // no text field of its own).
-  const jeQt = (cil) => cil === platno || cil instanceof HTMLInputElement;
+  // Qt's: its canvas, and its hidden input or the page's that stands in for it (the page's
+  // own fields are the accessible layer's, ctecka.js, which hands its text over itself).
+  const jeQt = (cil) =>
+    cil === platno || (cil instanceof HTMLInputElement && !cil.closest("#ctecka"));
   // On an iPhone (and where the browser names itself Mac or Windows) Qt puts its hidden
   // input into its canvas, where the browser edits nothing: the text that comes at once
   // raises no event there. On a touch screen that names no phone (Linux) Qt keeps its input
@@ -126,11 +127,18 @@ function pripojKlavesnici(platno, modul) {
     if (e.target instanceof HTMLInputElement && platno.contains(e.target)) namisto.focus();
   }, true);
   const dotykova = navigator.maxTouchPoints > 0;
+  let pise = false;   // the program's focus is in a field
   window.addEventListener("tervana-pole", (e) => {
+    pise = e.detail.pise;
     if (!dotykova || !document.hasFocus()) return;
     const aktivni = document.activeElement;
-    if (e.detail.pise && (aktivni === platno || aktivni === document.body)) namisto.focus();
-    else if (!e.detail.pise && aktivni === namisto) platno.focus();
+    if (pise && (aktivni === platno || aktivni === document.body)) namisto.focus();
+    else if (!pise && aktivni === namisto) platno.focus();
+  });
+  // A tap on the field the program has the focus in already: the accessible layer has given
+  // the canvas the keys back (ctecka.js), and the field's focus comes anew.
+  platno.addEventListener("pointerup", () => {
+    if (dotykova && pise && document.activeElement === platno) namisto.focus();
   });
   // A key of the page's input passed on to the canvas: cancelled where Qt cancels it there.
   const predej = (e) => {

@@ -53,6 +53,12 @@ NASTAVENI = {
     "network.connectivity-service.enabled": False,
     "extensions.update.enabled": False,
     "browser.tabs.warnOnClose": False,
+    # An address typed into the bar (as the screen reader's test opens the page) is taken as
+    # typed: nothing filled in or suggested from history or a search engine.
+    "browser.urlbar.autoFill": False,
+    "browser.urlbar.suggest.searches": False,
+    "browser.urlbar.suggest.history": False,
+    "browser.search.suggest.enabled": False,
 }
 
 class _Bidi:
@@ -205,14 +211,17 @@ def _xvfb(slozka):
 
 
 class Firefox(Prohlizec):
-    """Firefox ESR on a fresh profile in its own folder and its own X server, its viewport
-    sirka x vyska CSS px at one device pixel each (mobil is Chromium's alone)."""
+    """Firefox ESR on a fresh profile in its own folder and its own X server (or in that of
+    displej), its viewport sirka x vyska CSS px at one device pixel each (mobil is Chromium's
+    alone)."""
 
-    def __init__(self, slozka, sirka=800, vyska=600, mobil=False, volby=()):
+    def __init__(self, slozka, sirka=800, vyska=600, mobil=False, volby=(), displej=None):
         if mobil or volby:
             raise Chyba("Firefox: no phone emulation and no Chromium options")
         os.makedirs(slozka, exist_ok=True)
-        self.x, displej = _xvfb(slozka)
+        self.x = None
+        if displej is None:
+            self.x, displej = _xvfb(slozka)
         profil = os.path.join(slozka, "profil")
         os.makedirs(profil, exist_ok=True)
         with open(os.path.join(profil, "user.js"), "w") as soubor:
@@ -266,7 +275,8 @@ class Firefox(Prohlizec):
         try:
             self.firefox.ukonci(sama=15 if self.bidi else 0)
         finally:
-            self.x.ukonci()
+            if self.x:
+                self.x.ukonci()
 
     def otevri(self, adresa):
         self.bidi("browsingContext.navigate", context=self.kontext, url=adresa, wait="complete")

@@ -55,13 +55,14 @@ def cekej(co, podminka, limit=LIMIT, krok=0.05):
 
 class Prohlizec:
     """Headless Chromium on a fresh profile; sirka x vyska is the viewport, mobil emulates a
-    phone of that width (touch, the page's viewport rule)."""
+    phone of that width (touch, the page's viewport rule); bez_okna=False: a window in the X
+    server of DISPLAY (a screen reader hears no headless browser)."""
 
-    def __init__(self, slozka, sirka=800, vyska=600, mobil=False, volby=()):
+    def __init__(self, slozka, sirka=800, vyska=600, mobil=False, volby=(), bez_okna=True):
         os.makedirs(slozka, exist_ok=True)
         dalsi, volby = volby, webdriver.ChromeOptions()
         volby.binary_location = "/usr/bin/chromium"
-        for volba in (*dalsi, "--headless", "--disable-gpu", "--no-first-run",
+        for volba in (*dalsi, *(["--headless"] if bez_okna else []), "--disable-gpu", "--no-first-run",
                       "--disable-background-networking", "--disable-component-update",
                       "--disable-sync", "--enable-unsafe-swiftshader",
                       f"--user-data-dir={os.path.join(slozka, 'profil')}",
