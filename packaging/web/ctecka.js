@@ -300,13 +300,19 @@ window.tervanaCtecka = (() => {
     misto_boxu.append(dialog);
   }
 
-  function zavriBox() {
+  // The box gone; dalsi: the control the program's focus goes back to, which takes the
+  // browser's from the box's button before the box goes (a focus that fell to the page's body
+  // first was now and then not heard).
+  function zavriBox(dalsi = null) {
     if (!dialog) return;
-    // Closed by a click: the keys go back to Qt, as the click would have given them.
-    if (ukazatel && dialog.contains(document.activeElement)) platno.focus({ preventScroll: true });
+    formular.inert = false;
+    if (dialog.contains(document.activeElement)) {
+      // Closed by a click: the keys go back to Qt, as the click would have given them.
+      if (ukazatel) platno.focus({ preventScroll: true });
+      else dalsi?.focus();
+    }
     dialog.remove();
     dialog = null;
-    formular.inert = false;
   }
 
   function obnov(json) {
@@ -327,7 +333,7 @@ window.tervanaCtecka = (() => {
     }
     const { popisy, zaskrtnute } = uprav(stav);
     ukazTexty(stav);
-    if (stav.box) ukazBox(stav.box); else zavriBox();
+    if (stav.box) ukazBox(stav.box); else zavriBox(prvky.get(stav.fokus));
     const fokus = prvky.get(stav.fokus);
     const aktivni = document.activeElement;
     const tato = ++generace;
