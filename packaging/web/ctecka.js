@@ -27,13 +27,16 @@ window.tervanaCtecka = (() => {
   let odeslano = 0;   // edits sent to the program; the program says how many it has seen
   let klavesOdeslano = 0, klavesVideno = 0;   // keys sent, and seen by the program, likewise
   let mistoTextu = null, textyKlic = "";   // the screen's texts and pictures, as shown
-  let generace = 0;
-  let stary = null;   // the screen left, until it goes   // the program's states shown: a late step of an older one is dropped
+  let generace = 0;   // the program's states shown: a late step of an older one is dropped
+  let stary = null;   // the screen left, until it goes
   const program = (funkce, ...argumenty) => modul?.[funkce]?.(...argumenty);
   const FIREFOX = /\bFirefox\//.test(navigator.userAgent);
   const KLAVESY_PROGRAMU = new Set(["Tab", "Enter", " ", "ArrowUp", "ArrowDown", "ArrowLeft",
                                     "ArrowRight"]);
   const MAZANI = new Set(["Backspace", "Delete"]);
+
+  // After the browser has told the reader of what changed now.
+  const poOznameni = (co) => requestAnimationFrame(() => setTimeout(co));
 
   function prvek(znacka, vlastnosti = {}, ...deti) {
     const e = Object.assign(document.createElement(znacka), vlastnosti);
@@ -43,7 +46,8 @@ window.tervanaCtecka = (() => {
 
   function spust(m) {
     modul = m;
-    document.getElementById("platno").setAttribute("aria-hidden", "true");
+    platno = document.getElementById("platno");
+    platno.setAttribute("aria-hidden", "true");
     // An application: its keys are the program's, and a reader stays in its focus mode there
     // (Orca leaves it for its browse mode on an option or a button elsewhere).
     vrstva = prvek("div", { id: "ctecka" });
@@ -55,7 +59,6 @@ window.tervanaCtecka = (() => {
     misto_boxu = prvek("div", { id: "ctecka-box" });   // a place of its own, as the screens'
     vrstva.append(...formulare, misto_boxu);
     document.getElementById("okno").append(vrstva);
-    platno = document.getElementById("platno");
     skryjZrcadlo();
     vrstva.addEventListener("keydown", klavesa, true);
     // A key that comes while no element has the focus (the screen it was on taken away
@@ -109,7 +112,8 @@ window.tervanaCtecka = (() => {
     if (!koren) return;   // Qt 6.4: one canvas, hidden with the window
     const skryj = () => {
       for (const zrcadlo of koren.querySelectorAll(".qt-window-a11y-container"))
-        if (zrcadlo.getAttribute("aria-hidden") !== "true") zrcadlo.setAttribute("aria-hidden", "true");
+        if (zrcadlo.getAttribute("aria-hidden") !== "true")
+          zrcadlo.setAttribute("aria-hidden", "true");
     };
     new MutationObserver(skryj).observe(koren, { subtree: true, childList: true });
     skryj();
@@ -337,11 +341,8 @@ window.tervanaCtecka = (() => {
     const fokus = prvky.get(stav.fokus);
     const aktivni = document.activeElement;
     const tato = ++generace;
-    // After the browser has told the reader of what changed now: a step of an older state
-    // is dropped, the newer one has set what it had to.
-    const potom = (co) => requestAnimationFrame(() => setTimeout(() => {
-      if (generace === tato) co();
-    }));
+    // A step of an older state is dropped: the newer one has set what it had to.
+    const potom = (co) => poOznameni(() => { if (generace === tato) co(); });
     const ostatni = () => {
       for (const [e, text] of popisy) popis(e, text);
       popisy.clear();
@@ -376,10 +377,10 @@ window.tervanaCtecka = (() => {
       // says of the new one: it stays until the next key.)
       if (FIREFOX && novaObrazovka && stary) {
         const skryty = stary;
-        requestAnimationFrame(() => setTimeout(() => {
+        poOznameni(() => {
           if (stary === skryty && !skryty.contains(document.activeElement))
             skryty.setAttribute("aria-hidden", "true");
-        }));
+        });
       }
     } else if (popisy.has(aktivni) && zaskrtnute.has(aktivni)) {
       // The focused option checked by Space: "selected" first, then the estimate it gives.
