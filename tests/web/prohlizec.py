@@ -87,7 +87,9 @@ class Prohlizec:
         self.driver.get(adresa)
 
     def stav(self):
-        return self.driver.execute_script("return document.body.dataset.stav || ''")
+        """The page's state by name; "" while the page has no body yet (Firefox's navigation
+        may answer before it has one)."""
+        return self.driver.execute_script("return document.body?.dataset.stav || ''")
 
     def cekej_na_okno(self):
         cekej("the page showed the program's canvas", lambda: self.stav() == "bezi")
